@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# One entry point for people and CI:
+#   ./build.sh run    install what is missing, build, start the trainer
+#   ./build.sh test   install what is missing, build, run every test (also under the sanitizers)
+#   ./build.sh bench  install what is missing, build the optimised benchmarks and run them
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-multimedia-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth fonts-liberation2 fontconfig
+)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+jobs() { nproc 2>/dev/null || echo 2; }
+
+build() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$(jobs)"
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build default
+    exec ./build/default/app/figuron
+    ;;
+  test)
+    install_missing
+    build default
+    ctest --preset default -j "$(jobs)"
+    build asan
+    ctest --preset asan -j "$(jobs)"
+    ;;
+  bench)
+    install_missing
+    build release
+    for b in build/release/bench/*_bench; do "$b"; done
+    ;;
+  *)
+    echo "usage: $0 run|test|bench" >&2
+    exit 2
+    ;;
+esac
