@@ -1,0 +1,45 @@
+#include "platform/BitmapImage.h"
+
+namespace {
+
+constexpr QRgb kOpaque = 0xFF000000u;
+
+QImage Convert(const raster::Bitmap& bitmap, QImage::Format format, auto&& pixel_of) {
+  if (bitmap.IsEmpty()) return QImage();
+  QImage image(bitmap.Width(), bitmap.Height(), format);
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    const raster::Pixel* src = bitmap.Row(y);
+    auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < bitmap.Width(); ++x) dst[x] = pixel_of(src[x]);
+  }
+  return image;
+}
+
+}  // namespace
+
+QImage ToQImage(const raster::Bitmap& bitmap) {
+  return Convert(bitmap, QImage::Format_RGB32, [](raster::Pixel p) { return kOpaque | p; });
+}
+
+QImage ToMaskedQImage(const raster::Bitmap& bitmap, raster::Pixel transparent) {
+  transparent &= raster::kRgbMask;
+  return Convert(bitmap, QImage::Format_ARGB32, [transparent](raster::Pixel p) {
+    return p == transparent ? QRgb{0} : kOpaque | p;
+  });
+}
+
+raster::Bitmap FromQImage(const QImage& image) {
+  if (image.isNull()) return raster::Bitmap();
+  // RGB32 keeps the stored RGB values as they are (no composition with a background).
+  const QImage rgb =
+      image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+          ? image
+          : image.convertToFormat(QImage::Format_ARGB32);
+  raster::Bitmap bitmap(rgb.width(), rgb.height());
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* src = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    raster::Pixel* dst = bitmap.Row(y);
+    for (int x = 0; x < rgb.width(); ++x) dst[x] = src[x] & raster::kRgbMask;
+  }
+  return bitmap;
+}

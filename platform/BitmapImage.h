@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+
+#include "raster/Bitmap.h"
+
+// Conversions between the core's bitmaps and Qt images. No colour is ever blended: every pixel
+// keeps its exact 24-bit value.
+
+// An opaque Format_RGB32 image with the bitmap's pixels (an empty bitmap gives a null image).
+QImage ToQImage(const raster::Bitmap& bitmap);
+
+// A bitmap of the image's size and RGB values; alpha is dropped, not composed (a null image gives
+// an empty bitmap).
+raster::Bitmap FromQImage(const QImage& image);
+
+// A Format_ARGB32 image: pixels exactly equal to `transparent` become fully transparent (0), every
+// other pixel is opaque with its RGB value.
+QImage ToMaskedQImage(const raster::Bitmap& bitmap, raster::Pixel transparent);

@@ -1,0 +1,18 @@
+#include "platform/MessageBox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) {
+  // Windows line breaks ("\r\n") would leave a stray '\r' in Qt's plain-text label.
+  QString plain = text;
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QMessageBox box(QMessageBox::Critical, caption, plain, QMessageBox::NoButton, parent);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setObjectName(QString::fromLatin1(kErrorBoxObjectName));
+  // The Cyrillic "ОК" of the Russian desktop, not Qt's translated "OK".
+  QPushButton* ok = box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+}
