@@ -2,19 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/Bevel.h"
 #include "platform/SystemColors.h"
-
-void DrawBevelRing(QPainter& painter, const QRect& box, const QColor& top_left,
-                   const QColor& bottom_right) {
-  if (box.isEmpty()) return;
-  const int l = box.left(), t = box.top(), w = box.width(), h = box.height();
-  // Top row and left column, each one pixel short of the far corner.
-  painter.fillRect(l, t, w - 1, 1, top_left);
-  painter.fillRect(l, t, 1, h - 1, top_left);
-  // Bottom row and right column over their whole length.
-  painter.fillRect(l, t + h - 1, w, 1, bottom_right);
-  painter.fillRect(l + w - 1, t, 1, h, bottom_right);
-}
 
 TLMDBackPanel::TLMDBackPanel(QWidget* parent) : QWidget(parent), color_(ToQColor(clBtnFace)) {
   // The panel paints its own background (or none at all); Qt must not fill it.

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "controls/LMDBackPanel.h"
+#include "platform/Bevel.h"
 #include "platform/SystemColors.h"
 
 namespace {

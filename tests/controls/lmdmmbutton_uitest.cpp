@@ -42,6 +42,11 @@ std::string Picture(const Bitmap& b) {
   return testsupport::BitmapText(b, 0, 0, b.Width(), b.Height(), kLegend);
 }
 
+// Both pictures for a failed comparison.
+std::string Mismatch(const Bitmap& expected, const Bitmap& got) {
+  return "expected\n" + Picture(expected) + "got\n" + Picture(got);
+}
+
 Bitmap Grab(QWidget& w) { return FromQImage(w.grab().toImage()); }
 
 // The pixels where a picture with caption differs from the same picture without.
@@ -107,9 +112,7 @@ TEST_F(MMButtonTest, EachStateShowsItsFaceCentredOnTheBackground) {
   for (const auto& c : cases) {
     const Bitmap expected = FacePicture(c.plate);
     const Bitmap shot = Shot(c.state, "");
-    EXPECT_EQ(shot, expected) << c.name << ": expected\n"
-                              << Picture(expected) << "got\n"
-                              << Picture(shot);
+    EXPECT_EQ(shot, expected) << c.name << ": " << Mismatch(expected, shot);
   }
 }
 
@@ -134,10 +137,7 @@ TEST_F(MMButtonTest, CaptionIsCentredAndMovesOnePixelRightAndDownWhileHeld) {
   // Held down: the pressed face with the same caption pixels one right and one down.
   Bitmap expected = down_plain;
   for (QPoint p : caption) expected.SetPixel(p.x() + 1, p.y() + 1, 0);
-  EXPECT_EQ(down, expected) << "expected\n"
-                            << Picture(expected) << "got\n"
-                            << Picture(down) << "up for comparison\n"
-                            << Picture(up);
+  EXPECT_EQ(down, expected) << Mismatch(expected, down) << "up for comparison\n" << Picture(up);
 }
 
 TEST_F(MMButtonTest, DisabledCaptionIsEmbossed) {
@@ -150,9 +150,7 @@ TEST_F(MMButtonTest, DisabledCaptionIsEmbossed) {
   Bitmap expected = up_plain;
   for (QPoint p : caption) expected.SetPixel(p.x() + 1, p.y() + 1, clBtnHighlight);
   for (QPoint p : caption) expected.SetPixel(p.x(), p.y(), clBtnShadow);
-  EXPECT_EQ(disabled, expected) << "expected\n"
-                                << Picture(expected) << "got\n"
-                                << Picture(disabled);
+  EXPECT_EQ(disabled, expected) << Mismatch(expected, disabled);
 }
 
 TEST_F(MMButtonTest, ClickOnlyOnLeftReleaseInside) {
