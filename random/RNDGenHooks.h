@@ -1,0 +1,27 @@
+#pragma once
+
+// The random generator's event sources on the user-interface thread: an application-wide filter
+// that times every mouse event, one that times every key event, and a 1 ms precise timer. Each
+// stirs the unit-level pool (RNDGen.h) with the counter's advance since its own previous event.
+
+namespace rndgen {
+
+// Installs the mouse filter, then the key filter, then starts the 1 ms timer, all on the
+// application object. Does nothing when already installed. Throws std::logic_error when no
+// QCoreApplication exists or when called off its thread.
+void InstallEntropyHooks();
+// Removes the key filter, the mouse filter and the timer, if installed (on the thread that
+// installed them, else std::logic_error).
+void RemoveEntropyHooks();
+// Whether the event sources are installed.
+bool HooksInstalled();
+
+// Unit start-up: seeds the unit pool from this machine and installs the event sources, with the
+// pool busy meanwhile. main() calls it right after constructing QApplication, before any window
+// is created. Throws std::logic_error like InstallEntropyHooks, before touching the pool.
+void RNDGenStartup();
+// Unit shut-down: marks the pool busy and removes the event sources. main() calls it after exec()
+// returns.
+void RNDGenShutdown();
+
+}  // namespace rndgen
