@@ -49,7 +49,9 @@ case "${1:-}" in
   bench)
     install_missing
     build release
-    for b in build/release/bench/*_bench; do "$b"; done
+    for b in build/release/bench/*_bench build/release/bench/*_uibench; do
+      if [ -x "$b" ]; then QT_QPA_PLATFORM=offscreen "$b"; fi
+    done
     ;;
   *)
     echo "usage: $0 run|test|bench" >&2

@@ -1,1 +1,407 @@
-// In progress.
+#include "app/Unit1.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/Application.h"
+#include "app/ButtonFace.h"
+#include "app/Colors.h"
+#include "app/Composition.h"
+#include "app/Display.h"
+#include "app/Pictograms.h"
+#include "app/Score.h"
+#include "app/Shapes.h"
+#include "controls/FFPBox.h"
+#include "controls/Image.h"
+#include "controls/LMDBackPanel.h"
+#include "controls/LMDMMButton.h"
+#include "controls/LMDProgress.h"
+#include "controls/Label.h"
+#include "controls/Panel.h"
+#include "controls/Shape.h"
+#include "controls/SpeedButton.h"
+#include "platform/Cursor.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "platform/Screen.h"
+#include "platform/SystemColors.h"
+#include "raster/Canvas.h"
+
+using figuron::kBlack;
+
+namespace {
+
+constexpr int kClientWidth = 792;
+constexpr int kClientHeight = 554;
+
+const QString kScreenCaption = QStringLiteral("Неприемлемый режим экрана");
+const QString kColourDepthText = QStringLiteral(
+    "Эта программа использует 16-разрядный цвет (High color).\r\nНажмите ОК, чтобы завершить "
+    "работу, измените параметры экрана и запустите программу заново.");
+const QString kResolutionText = QStringLiteral(
+    "Эта программа использует разрешение экрана 800х600.\r\nНажмите ОК, чтобы завершить работу, "
+    "измените параметры экрана и запустите программу заново.");
+
+const figuron::FaceColors kSystemFaceColours{clBtnFace, clBtnShadow};
+
+template <class T>
+T* Place(QWidget* parent, int left, int top, int width, int height) {
+  auto* control = new T(parent);
+  control->setGeometry(left, top, width, height);
+  return control;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  setWindowTitle(QStringLiteral("Фигурон"));
+  setFont(SansFont(11));
+  CreateControls();
+  CreateMenu();
+  CreateTimers();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls() {
+  auto* client = new QWidget(this);
+  client->setFixedSize(kClientWidth, kClientHeight);
+  client->setAutoFillBackground(true);
+  QPalette palette = client->palette();
+  palette.setColor(QPalette::Window, ToQColor(clBtnFace));
+  client->setPalette(palette);
+  setCentralWidget(client);
+
+  const QFont big = BigFont();
+  const auto operation_button = [&](int left, int width, const QString& caption, int kind) {
+    auto* button = Place<TSpeedButton>(client, left, 3, width, 30);
+    button->setFont(big);
+    button->SetCaption(caption);
+    button->SetGroupIndex(2);
+    button->SetAllowAllUp(true);
+    button->SetGlyph(figuron::MakeOperationPictogram(kind));
+    return button;
+  };
+  SpeedButton1 = operation_button(103, 92, QStringLiteral("ИЛИ"), figuron::okOr);
+  SpeedButton2 = operation_button(207, 72, QStringLiteral("И"), figuron::okAnd);
+  SpeedButton3 = operation_button(291, 82, QStringLiteral("НЕ"), figuron::okNot);
+  SpeedButton9 = operation_button(385, 222, QStringLiteral("ИСКЛЮЧАЮЩЕЕ ИЛИ"), figuron::okXor);
+
+  Panel1 = Place<TPanel>(client, 3, 40, 617, 460);
+  Panel1->setFont(big);
+  Panel3 = Place<TPanel>(Panel1, 10, 10, 81, 361);
+  TSpeedButton** shape_buttons[] = {&SpeedButton4, &SpeedButton5, &SpeedButton6, &SpeedButton7,
+                                    &SpeedButton8};
+  for (int i = 0; i < 5; ++i) {
+    auto* button = Place<TSpeedButton>(Panel3, 10, 10 + 70 * i, 61, 61);
+    button->SetGroupIndex(1);
+    button->SetAllowAllUp(true);
+    *shape_buttons[i] = button;
+  }
+  Panel2 = Place<TPanel>(Panel1, 100, 10, 507, 440);
+  FlickerFreePaintBox1 = Place<TFlickerFreePaintBox>(Panel2, 3, 3, 501, 434);
+  // The design's light green; creation sets the working surface's own colour.
+  FlickerFreePaintBox1->SetColor(raster::Rgb(128, 255, 128));
+
+  LMDProgress1 = Place<TLMDProgress>(client, 4, 507, 615, 40);
+  LMDProgress1->SetSegments(5);
+  LMDProgress1->SetMaximum(5);
+  LMDProgress1->SetValue(5);
+  LMDProgress1->SetStep(1);
+  LMDProgress1->SetBarColor(ToQColor(clActiveCaption));
+  LMDProgress1->setFont(SansFont(48));
+
+  LMDBackPanel1 = Place<TLMDBackPanel>(client, 628, 3, 160, 544);
+  Shape1 = Place<TShape>(LMDBackPanel1, 0, 0, 160, 544);
+  Shape1->SetCornerEllipse(QSize(40, 40));
+  Shape1->SetPenColor(kBlack);
+  Shape1->SetBrushColor(clAppWorkSpace);
+  const auto lamp = [&](int left) {
+    auto* image = Place<TImage>(LMDBackPanel1, left, 10, 40, 40);
+    image->SetTransparent(true);
+    image->SetShowHint(true);
+    return image;
+  };
+  Image6 = lamp(10);
+  Image3 = lamp(61);
+  Image5 = lamp(111);
+  Image4 = Place<TImage>(LMDBackPanel1, 11, 60, 140, 40);
+  Image4->SetTransparent(true);
+  LMDSimpleLabel1 = Place<TLMDSimpleLabel>(LMDBackPanel1, 41, 70, 80, 20);
+  LMDSimpleLabel1->setFont(big);
+  LMDSimpleLabel1->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  LMDSimpleLabel1->SetCaption(QStringLiteral("00:00"));
+  Label2 = Place<TLabel>(LMDBackPanel1, 40, 100, 81, 20);
+  Label2->setFont(big);
+  Label2->SetTransparent(true);
+  Label2->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Label2->SetCaption(QStringLiteral("Время"));
+
+  const auto big_button = [&](QWidget* parent, int left, int top, const QString& caption) {
+    auto* button = Place<TLMDMMButton>(parent, left, top, 150, 40);
+    button->setFont(big);
+    button->SetCaption(caption);
+    button->SetColor(ToQColor(clAppWorkSpace));
+    return button;
+  };
+  LMDMMButton1 = big_button(LMDBackPanel1, 5, 135, QStringLiteral("Подсказка"));
+  LMDMMButton1->setEnabled(false);
+  LMDSimpleLabel2 = Place<TLMDSimpleLabel>(LMDBackPanel1, 2, 190, 155, 81);
+  LMDSimpleLabel2->setFont(big);
+  LMDSimpleLabel2->SetWordWrap(true);
+  LMDSimpleLabel2->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  LMDSimpleLabel2->SetCaption(QStringLiteral("Свободный режим"));
+  LMDBackPanel3 = Place<TLMDBackPanel>(LMDBackPanel1, 2, 280, 155, 250);
+  LMDBackPanel3->SetTransparent(true);
+  LMDBackPanel3->SetColor(ToQColor(clAppWorkSpace));
+  Image1 = Place<TImage>(LMDBackPanel3, 2, 11, 150, 130);
+  Image1->SetCenter(true);
+  Image1->SetTransparent(true);
+  LMDMMButton4 = big_button(LMDBackPanel3, 2, 11, QStringLiteral("Начать игру"));
+  LMDMMButton2 = big_button(LMDBackPanel3, 2, 151, QStringLiteral("Очистить"));
+  LMDMMButton3 = big_button(LMDBackPanel3, 2, 201, QStringLiteral("Готово"));
+
+  connect(FlickerFreePaintBox1, &TFlickerFreePaintBox::MouseMove, this,
+          &TForm1::FlickerFreePaintBox1MouseMove);
+  connect(FlickerFreePaintBox1, &TFlickerFreePaintBox::Click, this,
+          &TForm1::FlickerFreePaintBox1Click);
+  FlickerFreePaintBox1->SetOnPaint([this](QObject* sender, raster::Canvas& canvas) {
+    FlickerFreePaintBox1Paint(sender, canvas);
+  });
+  connect(LMDMMButton2, &TLMDMMButton::Click, this, &TForm1::LMDMMButton2Click);
+}
+
+void TForm1::CreateMenu() {
+  N1 = menuBar()->addMenu(QStringLiteral("Настройка"));
+  N9 = N1->addAction(QStringLiteral("Учебный режим"));
+  N4 = N1->addAction(QStringLiteral("Очистить"));
+  N5 = N1->addAction(QStringLiteral("Готово"));
+  N1->addSeparator();
+  N10 = N1->addAction(QStringLiteral("Звук включен"));
+  N10->setCheckable(true);
+  N10->setChecked(true);
+  mnuExit = N1->addAction(QStringLiteral("Выход"));
+  N3 = menuBar()->addMenu(QStringLiteral("Справка"));
+  N11 = N3->addAction(QStringLiteral("Методические указания"));
+  N6 = N3->addAction(QStringLiteral("Справка"));
+  N6->setShortcut(QKeySequence(Qt::Key_F1));
+  N6->setShortcutContext(Qt::WindowShortcut);
+  N3->addSeparator();
+  N8 = N3->addAction(QStringLiteral("О программе"));
+
+  connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+  connect(N10, &QAction::triggered, this, &TForm1::N10Click);
+  connect(mnuExit, &QAction::triggered, this, &TForm1::mnuExitClick);
+}
+
+void TForm1::CreateTimers() {
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(1000);
+  Timer2 = new QTimer(this);
+  Timer2->setInterval(500);
+  Timer3 = new QTimer(this);
+  Timer3->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+  connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+  Timer2->start();
+  Timer3->start();
+}
+
+void TForm1::FormCreate() {
+  // Fixed size, the client area exactly 792 x 554 below the menu, centred on the desktop.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  adjustSize();
+  setFixedSize(sizeHint());
+  if (QScreen* screen = this->screen())
+    move(screen->availableGeometry().center() - rect().center());
+
+  const ScreenInfo display = CurrentScreenInfo();
+  if (display.bitsPerPixel < 16) {
+    ShowErrorBox(this, kScreenCaption, kColourDepthText);
+    TApplication::Instance().Terminate();
+  }
+  if (display.width < 800 || display.height < 600) {
+    ShowErrorBox(this, kScreenCaption, kResolutionText);
+    TApplication::Instance().Terminate();
+  }
+
+  const int faces = LMDImageList1.AddList(QStringLiteral("drawnButtons"), 150, 40);
+  LMDImageList1.Add(faces, figuron::MakeButtonFace(150, 40, true, clBtnFace, kSystemFaceColours),
+                    figuron::kWhite);
+  LMDImageList1.Add(faces, figuron::MakeButtonFace(150, 40, false, clBtnShadow, kSystemFaceColours),
+                    figuron::kWhite);
+  for (TLMDMMButton* button : {LMDMMButton1, LMDMMButton2, LMDMMButton3, LMDMMButton4})
+    button->UseFaces(&LMDImageList1, faces);
+
+  const raster::Pixel lamp_colours[] = {raster::Rgb(0, 128, 0),   raster::Rgb(0, 255, 0),
+                                        raster::Rgb(128, 128, 0), raster::Rgb(255, 255, 0),
+                                        raster::Rgb(128, 0, 0),   raster::Rgb(255, 0, 0)};
+  for (raster::Pixel colour : lamp_colours)
+    ImageList2.Add(figuron::MakeButtonFace(40, 40, true, colour, kSystemFaceColours),
+                   figuron::kWhite);
+
+  Image4->SetPicture(
+      figuron::MakeButtonFace(140, 40, false, raster::Rgb(255, 251, 240), kSystemFaceColours));
+  Image6->SetPicture(ImageList2.Image(figuron::liGreenOff));
+  Image3->SetPicture(ImageList2.Image(figuron::liYellowOff));
+  Image5->SetPicture(ImageList2.Image(figuron::liRedOff));
+
+  DisplayBitmap = raster::Bitmap(figuron::kWorkAreaWidth, figuron::kWorkAreaHeight);
+  DisplayBitmap.SetTransparentColor(kBlack);
+  DisplayBitmap.SetTransparent(true);
+  {
+    raster::Canvas canvas(DisplayBitmap);
+    canvas.SetPenColor(kBlack);
+    canvas.SetBrushColor(kBlack);
+    canvas.Rectangle(0, 0, figuron::kWorkAreaWidth, figuron::kWorkAreaHeight);
+  }
+  PictureBitmap = DisplayBitmap;
+  TargetOverlay = raster::Bitmap(FlickerFreePaintBox1->width(), FlickerFreePaintBox1->height());
+
+  // Pure blue is the thumbnail's bottom-left colour, so it shows nothing until a target is put in.
+  Image1->SetPicture(raster::Bitmap(150, 130, figuron::kShapeBlue));
+
+  MakeShapeGlyphs();
+  FlickerFreePaintBox1->SetColor(figuron::kSurface);
+  StartExerciseClock();
+
+  SpeedButton1->SetDown(true);
+  // Until free mode exists the first activation has nothing to show.
+  OnFirstActivate = [] {};
+}
+
+void TForm1::MakeShapeGlyphs() {
+  const auto buttons = ShapeButtons();
+  for (int kind = figuron::skSquare; kind <= figuron::skStar; ++kind)
+    buttons[kind - 1]->SetGlyph(figuron::MakeShapeGlyph(kind));
+}
+
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FormActivate();
+  return QMainWindow::event(event);
+}
+
+void TForm1::FormActivate() {
+  if (!OnFirstActivate) return;
+  // Detached before it runs: the dialogs it opens activate the window again when they close.
+  auto first = std::move(OnFirstActivate);
+  OnFirstActivate = nullptr;
+  first();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  event->accept();
+  TApplication::Instance().Terminate();
+}
+
+void TForm1::mnuExitClick() { close(); }
+
+std::array<TSpeedButton*, 5> TForm1::ShapeButtons() const {
+  return {SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8};
+}
+
+std::array<TSpeedButton*, 4> TForm1::OperationButtons() const {
+  return {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton9};
+}
+
+int TForm1::SelectedShape() const {
+  const auto buttons = ShapeButtons();
+  for (int i = 0; i < 5; ++i)
+    if (buttons[i]->Down()) return i + 1;
+  return figuron::skNone;
+}
+
+int TForm1::SelectedOperation() const {
+  const auto buttons = OperationButtons();
+  for (int i = 0; i < 4; ++i)
+    if (buttons[i]->Down()) return i + 1;
+  return figuron::okNone;
+}
+
+bool TForm1::ExerciseRunning() const { return LMDMMButton1->isEnabled(); }
+
+void TForm1::ComposeDisplay() {
+  figuron::ComposeDisplay(DisplayBitmap, PictureBitmap, TargetOverlay, ExerciseRunning());
+}
+
+void TForm1::DrawShapeOutline(raster::Canvas& canvas, int left, int top) {
+  figuron::DrawShapeOutline(canvas, left, top, SelectedShape());
+}
+
+void TForm1::FlickerFreePaintBox1Paint(QObject*, raster::Canvas& canvas) {
+  figuron::PaintDisplay(canvas, DisplayBitmap);
+}
+
+void TForm1::FlickerFreePaintBox1MouseMove(Qt::KeyboardModifiers, int x, int y) {
+  OutlineHidden = false;
+  ComposeDisplay();
+  raster::Canvas canvas(DisplayBitmap);
+  DrawShapeOutline(canvas, x - figuron::kStampSize / 2, y - figuron::kStampSize / 2);
+  FlickerFreePaintBox1->update();
+}
+
+void TForm1::FlickerFreePaintBox1Click() {
+  const auto stamp = figuron::MakeShapeStamp(SelectedShape(), figuron::kShapeBlue);
+  if (!stamp) return;
+  const QPoint at = FlickerFreePaintBox1->mapFromGlobal(CursorScreenPos());
+  if (!figuron::ApplyStamp(PictureBitmap, *stamp, at.x(), at.y(), SelectedOperation())) return;
+  for (TSpeedButton* button : OperationButtons()) button->SetDown(false);
+  for (TSpeedButton* button : ShapeButtons()) button->SetDown(false);
+  ComposeDisplay();
+  FlickerFreePaintBox1->update();
+}
+
+void TForm1::LMDMMButton2Click() { N4Click(); }
+
+void TForm1::N4Click() {
+  SpeedButton1->SetDown(true);
+  for (TSpeedButton* button : ShapeButtons()) button->SetDown(false);
+  figuron::ClearPicture(PictureBitmap);
+  ComposeDisplay();
+  FlickerFreePaintBox1->update();
+}
+
+void TForm1::N10Click() {
+  // The action toggles its own check mark before this runs; the caption follows it.
+  N10->setText(N10->isChecked() ? QStringLiteral("Звук включен") : QStringLiteral("Звук выключен"));
+}
+
+void TForm1::Timer2Timer() {
+  if (OutlineHidden) return;
+  const QPoint at = FlickerFreePaintBox1->mapFromGlobal(CursorScreenPos());
+  if (figuron::IsInsideWorkArea(at.x(), at.y())) return;
+  ComposeDisplay();
+  FlickerFreePaintBox1->update();
+  OutlineHidden = true;
+}
+
+void TForm1::StartExerciseClock() {
+  Timer1->start();
+  ExerciseSeconds = 0;
+  LMDSimpleLabel1->SetCaption(QStringLiteral("00:00"));
+}
+
+void TForm1::StopExerciseClock() { Timer1->stop(); }
+
+void TForm1::Timer1Timer() {
+  ++ExerciseSeconds;
+  LMDSimpleLabel1->SetCaption(QString::fromStdString(figuron::TimeText(ExerciseSeconds)));
+}
+
+void TForm1::Timer3Timer() {
+  ++SessionSeconds;
+  const QString text = QString::fromStdString(figuron::SessionTooltip(SessionSeconds));
+  for (TImage* lamp : {Image6, Image3, Image5}) lamp->SetHint(text);
+  const figuron::LampImages before = figuron::LampImagesAt(SessionSeconds - 1);
+  const figuron::LampImages now = figuron::LampImagesAt(SessionSeconds);
+  if (now.green != before.green) Image6->SetPicture(ImageList2.Image(now.green));
+  if (now.yellow != before.yellow) Image3->SetPicture(ImageList2.Image(now.yellow));
+  if (now.red != before.red) Image5->SetPicture(ImageList2.Image(now.red));
+}

@@ -1,0 +1,35 @@
+#include "app/Application.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+TApplication& TApplication::Instance() {
+  static TApplication application;
+  return application;
+}
+
+void TApplication::Initialize() { terminated_ = false; }
+
+void TApplication::SetTitle(const QString& title) {
+  title_ = title;
+  QGuiApplication::setApplicationDisplayName(title);
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  QCoreApplication::quit();
+}
+
+int TApplication::Run(QWidget* main_form) {
+  if (terminated_) return 0;
+  main_form->show();
+  // Closing the main form ends the loop, also while other windows stay open.
+  QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, &QCoreApplication::quit);
+  return QApplication::exec();
+}
+
+int TApplication::ShowModal(QDialog* dialog) {
+  if (terminated_) return 0;
+  return dialog->exec();
+}

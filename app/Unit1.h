@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+#include "app/Signature.h"
+#include "controls/LMDImageList.h"
+#include "raster/Bitmap.h"
+
+class QAction;
+class QMenu;
+class QTimer;
+class TFlickerFreePaintBox;
+class TImage;
+class TLabel;
+class TLMDBackPanel;
+class TLMDMMButton;
+class TLMDProgress;
+class TLMDSimpleLabel;
+class TPanel;
+class TShape;
+class TSpeedButton;
+
+namespace raster {
+class Canvas;
+}
+
+// The trainer's main window: the operation and shape buttons, the working area, the right-hand
+// panel with lamps, clock and the big buttons, the progress meter and the menu. Its handlers wire
+// the controls to the GUI-free logic; the window's state lives here for the whole run.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Controls, named as on the window's design.
+  TSpeedButton* SpeedButton1;  // ИЛИ
+  TSpeedButton* SpeedButton2;  // И
+  TSpeedButton* SpeedButton3;  // НЕ
+  TSpeedButton* SpeedButton9;  // ИСКЛЮЧАЮЩЕЕ ИЛИ
+  TPanel* Panel1;
+  TPanel* Panel3;
+  TSpeedButton* SpeedButton4;  // square
+  TSpeedButton* SpeedButton5;  // circle
+  TSpeedButton* SpeedButton6;  // triangle
+  TSpeedButton* SpeedButton7;  // cross
+  TSpeedButton* SpeedButton8;  // star
+  TPanel* Panel2;
+  TFlickerFreePaintBox* FlickerFreePaintBox1;
+  TLMDProgress* LMDProgress1;
+  TLMDBackPanel* LMDBackPanel1;
+  TShape* Shape1;
+  TImage* Image6;                    // green lamp
+  TImage* Image3;                    // yellow lamp
+  TImage* Image5;                    // red lamp
+  TImage* Image4;                    // face behind the clock
+  TLMDSimpleLabel* LMDSimpleLabel1;  // exercise clock
+  TLabel* Label2;                    // "Время"
+  TLMDMMButton* LMDMMButton1;        // Подсказка
+  TLMDSimpleLabel* LMDSimpleLabel2;  // mode text
+  TLMDBackPanel* LMDBackPanel3;
+  TImage* Image1;              // target thumbnail
+  TLMDMMButton* LMDMMButton4;  // Начать игру
+  TLMDMMButton* LMDMMButton2;  // Очистить
+  TLMDMMButton* LMDMMButton3;  // Готово
+
+  QTimer* Timer1;  // exercise clock, 1 s
+  QTimer* Timer2;  // outline watch, 500 ms
+  QTimer* Timer3;  // session clock, 1 s
+  TLMDImageList LMDImageList1;
+  TMaskedImageList ImageList2{40, 40};
+
+  // Menu items.
+  QMenu* N1;  // Настройка
+  QAction* N9;
+  QAction* N4;
+  QAction* N5;
+  QAction* N10;
+  QAction* mnuExit;
+  QMenu* N3;  // Справка
+  QAction* N11;
+  QAction* N6;
+  QAction* N8;
+
+  // The window's state.
+  raster::Bitmap DisplayBitmap;
+  raster::Bitmap PictureBitmap;
+  raster::Bitmap TargetOverlay;
+  bool OutlineHidden = true;
+  int TaskNumber = 0;
+  int VariantNumber = 0;
+  std::array<int, 6> TaskStatuses{};  // indexed by task number 1..5
+  int FailCount = 0;
+  int HintCount = 0;
+  int ExerciseSeconds = 0;
+  int SessionSeconds = 0;
+  figuron::ShapeSignature TargetSignature{};
+
+  // What runs on the window's first activation; cleared once it has run.
+  std::function<void()> OnFirstActivate;
+
+  // Handlers.
+  void FormCreate();
+  void FormActivate();
+  void FlickerFreePaintBox1Paint(QObject* sender, raster::Canvas& canvas);
+  void FlickerFreePaintBox1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void FlickerFreePaintBox1Click();
+  void LMDMMButton2Click();
+  void N4Click();
+  void N10Click();
+  void mnuExitClick();
+  void Timer1Timer();
+  void Timer2Timer();
+  void Timer3Timer();
+
+  // Routines of the window's logic.
+  void ComposeDisplay();
+  void DrawShapeOutline(raster::Canvas& canvas, int left, int top);
+  void MakeShapeGlyphs();
+  void StartExerciseClock();
+  void StopExerciseClock();
+  bool ExerciseRunning() const;
+  // The kind of the first shape button down (0 if none), the operation likewise.
+  int SelectedShape() const;
+  int SelectedOperation() const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateMenu();
+  void CreateTimers();
+  std::array<TSpeedButton*, 5> ShapeButtons() const;
+  std::array<TSpeedButton*, 4> OperationButtons() const;
+};
