@@ -61,6 +61,8 @@ struct ColourCase {
   std::vector<Pixel> want;  // colour at each of the five segments' centres
 };
 
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
+
 const Pixel kHandlerColours[] = {kRed, kLime, Rgb(1, 2, 3), kRed, Rgb(40, 50, 60)};
 constexpr Pixel kBar = clActiveCaption;
 constexpr Pixel kBack = clBtnFace;
