@@ -1,5 +1,8 @@
 #include "platform/BitmapImage.h"
 
+#include <QPixmap>
+#include <QWidget>
+
 namespace {
 
 constexpr QRgb kOpaque = 0xFF000000u;
@@ -43,3 +46,5 @@ raster::Bitmap FromQImage(const QImage& image) {
   }
   return bitmap;
 }
+
+raster::Bitmap GrabBitmap(QWidget& widget) { return FromQImage(widget.grab().toImage()); }

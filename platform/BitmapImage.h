@@ -4,6 +4,8 @@
 
 #include "raster/Bitmap.h"
 
+class QWidget;
+
 // Conversions between the core's bitmaps and Qt images. No colour is ever blended: every pixel
 // keeps its exact 24-bit value.
 
@@ -17,3 +19,7 @@ raster::Bitmap FromQImage(const QImage& image);
 // A Format_ARGB32 image: pixels exactly equal to `transparent` become fully transparent (0), every
 // other pixel is opaque with its RGB value.
 QImage ToMaskedQImage(const raster::Bitmap& bitmap, raster::Pixel transparent);
+
+// What the widget shows, rendered with its children (QWidget::grab). Pixels that nothing paints
+// come out black for a widget with a see-through background.
+raster::Bitmap GrabBitmap(QWidget& widget);

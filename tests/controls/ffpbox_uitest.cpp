@@ -1,0 +1,160 @@
+#include "controls/FFPBox.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "platform/BitmapImage.h"
+#include "support/BitmapText.h"
+
+namespace {
+
+constexpr raster::Pixel kOld = raster::Rgb(1, 2, 3);           // what the screen showed before
+constexpr raster::Pixel kSurface = raster::Rgb(191, 191, 64);  // the working area's colour
+constexpr raster::Pixel kBlue = raster::Rgb(0, 0, 255);
+
+// Renders the box the way its paint event reaches the screen, onto pixels that were kOld before;
+// Qt is allowed to erase the background first, as it would for an ordinary widget.
+raster::Bitmap PaintOverOld(TFlickerFreePaintBox& box) {
+  QImage screen(box.size(), QImage::Format_RGB32);
+  screen.fill(QColor(raster::RedOf(kOld), raster::GreenOf(kOld), raster::BlueOf(kOld)));
+  box.render(&screen, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  return FromQImage(screen);
+}
+
+std::string Legend(const raster::Bitmap& b) {
+  return testsupport::BitmapText(b, 0, 0, std::min(b.Width(), 12), std::min(b.Height(), 6),
+                                 {{kOld, 'o'}, {kSurface, 's'}, {kBlue, '#'}});
+}
+
+struct PaintCase {
+  const char* name;
+  bool handler;              // a paint handler is assigned
+  bool draws;                // the handler draws one blue pixel at (2, 1)
+  bool throws;               // the handler throws after drawing
+  raster::Pixel background;  // expected wherever no blue pixel is
+};
+
+class FFPBoxPaint : public ::testing::TestWithParam<PaintCase> {};
+
+TEST_P(FFPBoxPaint, ShowsWhatTheHandlerLeavesInTheBuffer) {
+  const PaintCase& c = GetParam();
+  TFlickerFreePaintBox box;
+  box.setGeometry(0, 0, 12, 6);
+  box.SetColor(kSurface);
+  if (c.handler)
+    box.SetOnPaint([&c](QObject*, raster::Canvas& canvas) {
+      if (c.draws) canvas.Target().SetPixel(2, 1, kBlue);
+      if (c.throws) throw std::runtime_error("drawing failed");
+    });
+  const raster::Bitmap shown = PaintOverOld(box);
+  raster::Bitmap expected(12, 6, c.background);
+  if (c.draws && c.background != kOld) expected.SetPixel(2, 1, kBlue);
+  EXPECT_TRUE(shown == expected) << testsupport::BitmapDiff(expected, shown) << Legend(shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FFPBoxPaint,
+    ::testing::Values(PaintCase{"NoHandlerCopiesNothing", false, false, false, kOld},
+                      PaintCase{"HandlerDrawingNothingLeavesColor", true, false, false, kSurface},
+                      PaintCase{"HandlerPixelsOnColor", true, true, false, kSurface},
+                      PaintCase{"ThrowingHandlerCopiesNothing", true, true, true, kOld}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FFPBox, ColorChangeShowsInTheNextPaintAndInPaintInto) {
+  TFlickerFreePaintBox box;
+  box.setGeometry(0, 0, 7, 5);
+  QObject* sender = nullptr;
+  box.SetOnPaint([&sender](QObject* s, raster::Canvas&) { sender = s; });
+  box.SetColor(kSurface);
+  EXPECT_EQ(PaintOverOld(box).CountNot(kSurface), 0);
+  EXPECT_EQ(sender, &box);
+
+  box.SetColor(kBlue);
+  EXPECT_EQ(PaintOverOld(box).CountNot(kBlue), 0);
+
+  raster::Bitmap buffer(1, 1, kOld);
+  box.PaintInto(buffer);
+  EXPECT_EQ(buffer.Width(), 7);
+  EXPECT_EQ(buffer.Height(), 5);
+  EXPECT_EQ(buffer.CountNot(kBlue), 0);
+}
+
+TEST(FFPBox, TabNeverReachesTheBox) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* first = new QLineEdit;
+  auto* box = new TFlickerFreePaintBox;
+  box->setMinimumSize(20, 20);
+  auto* last = new QLineEdit;
+  layout->addWidget(first);
+  layout->addWidget(box);
+  layout->addWidget(last);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  first->setFocus();
+  for (int i = 0; i < 6; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), box) << "after " << i + 1 << " Tab presses";
+  }
+  for (int i = 0; i < 6; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_NE(QApplication::focusWidget(), box) << "after " << i + 1 << " Shift+Tab presses";
+  }
+  QTest::mouseClick(box, Qt::LeftButton);
+  EXPECT_FALSE(box->hasFocus()) << "a click gives no focus either";
+}
+
+class FFPBoxMouse : public ::testing::Test {
+ protected:
+  void SetUp() override { box_.setGeometry(0, 0, 50, 40); }
+  TFlickerFreePaintBox box_;
+  QSignalSpy clicks_{&box_, &TFlickerFreePaintBox::Click};
+  QSignalSpy moves_{&box_, &TFlickerFreePaintBox::MouseMove};
+  QSignalSpy downs_{&box_, &TFlickerFreePaintBox::MouseDown};
+  QSignalSpy ups_{&box_, &TFlickerFreePaintBox::MouseUp};
+};
+
+TEST_F(FFPBoxMouse, LeftClickInsideIsOneClickWithPressAndReleaseAround) {
+  QTest::mouseClick(&box_, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 20));
+  ASSERT_EQ(clicks_.count(), 1);
+  ASSERT_EQ(downs_.count(), 1);
+  ASSERT_EQ(ups_.count(), 1);
+  const QList<QVariant> down = downs_.first();
+  EXPECT_EQ(down[0].value<Qt::MouseButton>(), Qt::LeftButton);
+  EXPECT_EQ(down[1].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+  EXPECT_EQ(down[2].toInt(), 10);
+  EXPECT_EQ(down[3].toInt(), 20);
+  EXPECT_EQ(ups_.first()[2].toInt(), 10);
+  EXPECT_EQ(ups_.first()[3].toInt(), 20);
+}
+
+TEST_F(FFPBoxMouse, NoClickForOtherButtonsOrAReleaseOutside) {
+  QTest::mouseClick(&box_, Qt::RightButton, {}, QPoint(10, 20));
+  QTest::mousePress(&box_, Qt::LeftButton, {}, QPoint(10, 20));
+  QTest::mouseRelease(&box_, Qt::LeftButton, {}, QPoint(60, 20));
+  EXPECT_EQ(clicks_.count(), 0);
+  EXPECT_EQ(downs_.count(), 2);
+  EXPECT_EQ(ups_.count(), 2);
+}
+
+TEST_F(FFPBoxMouse, MovesWithoutAButtonAreReportedInBoxCoordinates) {
+  // Through a real window, so that Qt's own filtering of moves without a button applies.
+  box_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box_));
+  QTest::mouseMove(&box_, QPoint(5, 6));
+  QTest::mouseMove(&box_, QPoint(49, 39));
+  ASSERT_EQ(moves_.count(), 2);
+  EXPECT_EQ(moves_.at(0)[1].toInt(), 5);
+  EXPECT_EQ(moves_.at(0)[2].toInt(), 6);
+  EXPECT_EQ(moves_.at(1)[1].toInt(), 49);
+  EXPECT_EQ(moves_.at(1)[2].toInt(), 39);
+  EXPECT_EQ(clicks_.count(), 0);
+}
+
+}  // namespace
