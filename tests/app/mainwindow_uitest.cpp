@@ -1,0 +1,296 @@
+// The real main window, driven headless as a pupil would: layout, selections, stamping, the
+// outline that follows the cursor and its watch, "Очистить", the sound switch, exit and the
+// display checks.
+#include <gtest/gtest.h>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "app/Application.h"
+#include "app/Colors.h"
+#include "app/OperationKind.h"
+#include "app/Shapes.h"
+#include "app/Unit1.h"
+#include "controls/FFPBox.h"
+#include "controls/Image.h"
+#include "controls/LMDBackPanel.h"
+#include "controls/LMDMMButton.h"
+#include "controls/LMDProgress.h"
+#include "controls/Label.h"
+#include "controls/Panel.h"
+#include "controls/SpeedButton.h"
+#include "platform/BitmapImage.h"
+#include "platform/Cursor.h"
+#include "platform/Screen.h"
+#include "platform/SystemColors.h"
+#include "support/BitmapText.h"
+#include "support/ModalCloser.h"
+
+namespace {
+
+using figuron::kOutline;
+using figuron::kShapeBlue;
+using figuron::kSurface;
+using raster::Bitmap;
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetScreenInfoOverride(ScreenInfo{24, 1024, 768});
+    TApplication::Instance().ResetForTests();
+    form = std::make_unique<TForm1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+  void TearDown() override {
+    form.reset();
+    SetCursorPosOverride(std::nullopt);
+    SetScreenInfoOverride(std::nullopt);
+  }
+
+  // What the working area shows now.
+  Bitmap Area() {
+    Bitmap buffer;
+    form->FlickerFreePaintBox1->PaintInto(buffer);
+    return buffer;
+  }
+  // Moves the mouse over the working area, with the cursor placed there too. A move to where the
+  // pointer already is delivers no event, so it arrives from a neighbouring pixel.
+  void MoveTo(int x, int y) {
+    QTest::mouseMove(form->FlickerFreePaintBox1, QPoint(x + 1, y));
+    SetCursorPosOverride(form->FlickerFreePaintBox1->mapToGlobal(QPoint(x, y)));
+    QTest::mouseMove(form->FlickerFreePaintBox1, QPoint(x, y));
+  }
+  void ClickAt(int x, int y) {
+    MoveTo(x, y);
+    QTest::mouseClick(form->FlickerFreePaintBox1, Qt::LeftButton, {}, QPoint(x, y));
+  }
+  void Press(TSpeedButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(MainWindowTest, WindowAndControlsAreLaidOutAsDesigned) {
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Фигурон"));
+  EXPECT_EQ(form->centralWidget()->size(), QSize(792, 554));
+  EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the window must not be resizable";
+  EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+  const struct {
+    QWidget* control;
+    QRect geometry;
+  } layout[] = {
+      {form->SpeedButton1, {103, 3, 92, 30}},
+      {form->SpeedButton2, {207, 3, 72, 30}},
+      {form->SpeedButton3, {291, 3, 82, 30}},
+      {form->SpeedButton9, {385, 3, 222, 30}},
+      {form->Panel1, {3, 40, 617, 460}},
+      {form->Panel3, {10, 10, 81, 361}},
+      {form->SpeedButton4, {10, 10, 61, 61}},
+      {form->SpeedButton5, {10, 80, 61, 61}},
+      {form->SpeedButton6, {10, 150, 61, 61}},
+      {form->SpeedButton7, {10, 220, 61, 61}},
+      {form->SpeedButton8, {10, 290, 61, 61}},
+      {form->Panel2, {100, 10, 507, 440}},
+      {form->FlickerFreePaintBox1, {3, 3, 501, 434}},
+      {form->LMDProgress1, {4, 507, 615, 40}},
+      {form->LMDBackPanel1, {628, 3, 160, 544}},
+      {form->Image6, {10, 10, 40, 40}},
+      {form->Image3, {61, 10, 40, 40}},
+      {form->Image5, {111, 10, 40, 40}},
+      {form->Image4, {11, 60, 140, 40}},
+      {form->LMDSimpleLabel1, {41, 70, 80, 20}},
+      {form->Label2, {40, 100, 81, 20}},
+      {form->LMDMMButton1, {5, 135, 150, 40}},
+      {form->LMDSimpleLabel2, {2, 190, 155, 81}},
+      {form->LMDBackPanel3, {2, 280, 155, 250}},
+      {form->Image1, {2, 11, 150, 130}},
+      {form->LMDMMButton4, {2, 11, 150, 40}},
+      {form->LMDMMButton2, {2, 151, 150, 40}},
+      {form->LMDMMButton3, {2, 201, 150, 40}},
+  };
+  for (const auto& c : layout)
+    EXPECT_EQ(c.control->geometry(), c.geometry) << c.control->metaObject()->className();
+
+  EXPECT_EQ(form->LMDSimpleLabel1->Caption(), QStringLiteral("00:00"));
+  EXPECT_EQ(form->Label2->Caption(), QStringLiteral("Время"));
+  EXPECT_EQ(form->LMDSimpleLabel2->Caption(), QStringLiteral("Свободный режим"));
+  EXPECT_EQ(form->LMDMMButton1->Caption(), QStringLiteral("Подсказка"));
+  EXPECT_FALSE(form->LMDMMButton1->isEnabled());
+  EXPECT_TRUE(form->LMDMMButton3->isVisible());
+  EXPECT_TRUE(form->LMDMMButton4->isVisible());
+  EXPECT_EQ(form->LMDProgress1->Value(), 5);
+  EXPECT_TRUE(form->Timer1->isActive()) << "the exercise clock runs from creation";
+  EXPECT_EQ(form->N6->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_TRUE(form->N10->isChecked());
+  EXPECT_EQ(form->N10->text(), QStringLiteral("Звук включен"));
+  EXPECT_EQ(form->FlickerFreePaintBox1->Color(), kSurface);
+  EXPECT_EQ(form->FlickerFreePaintBox1->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(MainWindowTest, StartsWithOrDownAndNoShape) {
+  EXPECT_EQ(form->SelectedOperation(), figuron::okOr);
+  EXPECT_EQ(form->SelectedShape(), figuron::skNone);
+  EXPECT_EQ(Area().CountNot(kSurface), 0);
+}
+
+TEST_F(MainWindowTest, OutlineFollowsTheCursorAndAClickStampsTheShape) {
+  Press(form->SpeedButton4);  // square
+  ASSERT_EQ(form->SelectedShape(), figuron::skSquare);
+  MoveTo(250, 200);
+  Bitmap area = Area();
+  // The square's outline ring covers x 150..349, y 100..299 in the outline colour.
+  EXPECT_EQ(area.PixelAt(150, 100), kOutline);
+  EXPECT_EQ(area.PixelAt(349, 299), kOutline);
+  EXPECT_EQ(area.PixelAt(250, 200), kSurface);
+  EXPECT_EQ(area.CountNot(kSurface), 4 * 199);
+
+  ClickAt(250, 200);
+  area = Area();
+  EXPECT_EQ(area.CountNot(kSurface), 200 * 200);
+  EXPECT_EQ(area.PixelAt(150, 100), kShapeBlue);
+  EXPECT_EQ(area.PixelAt(349, 299), kShapeBlue);
+  EXPECT_EQ(area.PixelAt(350, 200), kSurface);
+  // Both selections are consumed by the stamp; the next move shows no outline.
+  EXPECT_EQ(form->SelectedShape(), figuron::skNone);
+  EXPECT_EQ(form->SelectedOperation(), figuron::okNone);
+  MoveTo(100, 100);
+  EXPECT_EQ(Area().CountNot(kSurface), 200 * 200);
+}
+
+TEST_F(MainWindowTest, OperationsCombineStampsOnTheWorkingArea) {
+  // OR a square, then XOR a circle at the same place: the square's corners stay.
+  Press(form->SpeedButton4);
+  ClickAt(250, 200);
+  Press(form->SpeedButton9);
+  Press(form->SpeedButton5);
+  ClickAt(250, 200);
+  Bitmap area = Area();
+  EXPECT_EQ(area.PixelAt(151, 101), kShapeBlue);
+  EXPECT_EQ(area.PixelAt(250, 200), kSurface);
+  // AND with a small-area shape far away erases everything.
+  Press(form->SpeedButton2);
+  Press(form->SpeedButton4);
+  ClickAt(0, 0);
+  EXPECT_EQ(Area().CountNot(kSurface), 0);
+}
+
+TEST_F(MainWindowTest, ClickWithoutShapeOrOperationChangesNothing) {
+  ClickAt(250, 200);  // OR down, no shape
+  EXPECT_EQ(Area().CountNot(kSurface), 0);
+  EXPECT_EQ(form->SelectedOperation(), figuron::okOr);
+  Press(form->SpeedButton1);  // releases OR: no operation
+  Press(form->SpeedButton6);
+  ClickAt(250, 200);
+  EXPECT_EQ(form->PictureBitmap.CountNot(figuron::kBlack), 0);
+  EXPECT_EQ(form->SelectedShape(), figuron::skTriangle) << "the shape stays selected";
+}
+
+TEST_F(MainWindowTest, OutlineVanishesAfterTheCursorLeavesTheArea) {
+  Press(form->SpeedButton8);
+  MoveTo(250, 200);
+  ASSERT_GT(Area().CountNot(kSurface), 0);
+  ASSERT_FALSE(form->OutlineHidden);
+  // Still inside: the watch keeps the outline.
+  form->Timer2Timer();
+  EXPECT_GT(Area().CountNot(kSurface), 0);
+  // Outside (x = 501 counts as outside): within a tick of the real 500 ms timer it is gone.
+  SetCursorPosOverride(form->FlickerFreePaintBox1->mapToGlobal(QPoint(501, 200)));
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->OutlineHidden; }, 2000));
+  EXPECT_LT(clock.elapsed(), 1000);
+  EXPECT_EQ(Area().CountNot(kSurface), 0);
+}
+
+TEST_F(MainWindowTest, WatchDoesNothingBeforeTheFirstMove) {
+  SetCursorPosOverride(QPoint(-1000, -1000));
+  form->DisplayBitmap.SetPixel(10, 10, kShapeBlue);  // would vanish on a rebuild
+  form->Timer2Timer();
+  EXPECT_TRUE(form->OutlineHidden);
+  EXPECT_EQ(form->DisplayBitmap.PixelAt(10, 10), kShapeBlue);
+}
+
+TEST_F(MainWindowTest, ClearEmptiesThePictureAndSelectsOr) {
+  Press(form->SpeedButton5);
+  ClickAt(250, 200);
+  Press(form->SpeedButton3);
+  Press(form->SpeedButton7);
+  ASSERT_GT(Area().CountNot(kSurface), 0);
+  QTest::mouseClick(form->LMDMMButton2, Qt::LeftButton);
+  EXPECT_EQ(Area().CountNot(kSurface), 0);
+  EXPECT_EQ(form->SelectedOperation(), figuron::okOr);
+  EXPECT_EQ(form->SelectedShape(), figuron::skNone);
+  // The menu item does the same.
+  Press(form->SpeedButton4);
+  ClickAt(100, 100);
+  form->N4->trigger();
+  EXPECT_EQ(Area().CountNot(kSurface), 0);
+}
+
+TEST_F(MainWindowTest, PressingClearShowsThePressedFace) {
+  const QPoint centre(75, 20);
+  const QColor up = form->LMDMMButton2->grab().toImage().pixelColor(12, 20);
+  QTest::mousePress(form->LMDMMButton2, Qt::LeftButton, {}, centre);
+  const QColor down = form->LMDMMButton2->grab().toImage().pixelColor(12, 20);
+  QTest::mouseRelease(form->LMDMMButton2, Qt::LeftButton, {}, centre);
+  EXPECT_EQ(up, ToQColor(clBtnFace));
+  EXPECT_EQ(down, ToQColor(clBtnShadow));
+  EXPECT_EQ(form->LMDMMButton2->grab().toImage().pixelColor(12, 20), up);
+}
+
+TEST_F(MainWindowTest, SoundItemTogglesItsCaption) {
+  form->N10->trigger();
+  EXPECT_FALSE(form->N10->isChecked());
+  EXPECT_EQ(form->N10->text(), QStringLiteral("Звук выключен"));
+  form->N10->trigger();
+  EXPECT_TRUE(form->N10->isChecked());
+  EXPECT_EQ(form->N10->text(), QStringLiteral("Звук включен"));
+}
+
+TEST_F(MainWindowTest, ItemsWithoutCommandDoNothing) {
+  Press(form->SpeedButton4);
+  ClickAt(250, 200);
+  const Bitmap before = Area();
+  form->N9->trigger();
+  form->N5->trigger();
+  EXPECT_EQ(Area(), before);
+  EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(MainWindowTest, ExitClosesTheWindowAndEndsTheApplication) {
+  form->mnuExit->trigger();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(TApplication::Instance().Terminated());
+}
+
+TEST(DisplayChecks, BothMessagesInOrderThenQuit) {
+  const struct {
+    ScreenInfo screen;
+    int messages;
+  } cases[] = {
+      {{8, 640, 480}, 2},  {{16, 800, 600}, 0}, {{15, 1024, 768}, 1},
+      {{32, 799, 600}, 1}, {{32, 800, 599}, 1},
+  };
+  const QString caption = QStringLiteral("Неприемлемый режим экрана");
+  for (const auto& c : cases) {
+    SetScreenInfoOverride(c.screen);
+    TApplication::Instance().ResetForTests();
+    ModalCloser closer;
+    TForm1 form;
+    SetScreenInfoOverride(std::nullopt);
+    ASSERT_EQ(closer.Seen().size(), c.messages) << closer.Seen().join("\n").toStdString();
+    EXPECT_EQ(TApplication::Instance().Terminated(), c.messages > 0);
+    for (const QString& seen : closer.Seen()) EXPECT_TRUE(seen.startsWith(caption + "|"));
+    if (c.messages == 2) {
+      EXPECT_TRUE(closer.Seen()[0].contains(QStringLiteral("16-разрядный цвет (High color).")));
+      EXPECT_TRUE(closer.Seen()[1].contains(QStringLiteral("разрешение экрана 800х600.")));
+    }
+    // A quit request keeps the loop and any modal dialog from waiting for the pupil.
+    if (c.messages > 0) EXPECT_EQ(TApplication::Instance().Run(&form), 0);
+  }
+  TApplication::Instance().ResetForTests();
+}
+
+}  // namespace
