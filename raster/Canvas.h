@@ -16,8 +16,8 @@ struct Point {
 // Aliased drawing onto one bitmap with a 1-pixel solid pen and a solid or clear brush, following
 // the pixel rules of the Windows GDI. Every pixel gets exactly the pen or brush colour or stays
 // unchanged; everything is clipped to the bitmap (coordinates may be negative or far outside).
-// x grows to the right, y downwards; boxes are half-open: (L, T, R, B) means L <= x < R, T <= y < B.
-// A canvas does not own its bitmap; the bitmap must outlive it.
+// x grows to the right, y downwards; boxes are half-open: (L, T, R, B) means L <= x < R, T <= y <
+// B. A canvas does not own its bitmap; the bitmap must outlive it.
 class Canvas {
  public:
   explicit Canvas(Bitmap& target) : bitmap_(&target) {}
@@ -46,15 +46,20 @@ class Canvas {
   // Current point for MoveTo/LineTo. Starts at (0, 0).
   Point PenPos() const { return pen_pos_; }
 
-  // Rectangle (L, T, R, B): the pen outlines x = L..R-1, y = T..B-1 (the outermost ring of the box);
-  // the brush fills the pixels inside that ring. An empty box (R <= L or B <= T) draws nothing.
+  // Rectangle (L, T, R, B): the pen outlines x = L..R-1, y = T..B-1 (the outermost ring of the
+  // box); the brush fills the pixels inside that ring. An empty box (R <= L or B <= T) draws
+  // nothing.
   void Rectangle(int left, int top, int right, int bottom);
 
   // Ellipse (L, T, R, B): the ellipse whose diameters between pixel centres are R-L-1 and B-T-1,
-  // stepped over one quadrant with integer error terms (midpoint ellipse, exact for odd and even
-  // sizes) and mirrored; its extreme pixels touch columns L and R-1 and rows T and B-1. The brush
-  // fills one span per row inside the outline, the pen draws the outline. A box of width or height
-  // 2 or less draws as Rectangle; an empty box draws nothing.
+  // centred in the box (on a pixel centre or between two, so odd and even sizes are exact). Its
+  // outline holds the pixels nearest to the curve: where it is flat (slope at most 1 at the pixel)
+  // each column takes its nearest row, where it is steep each row takes its nearest column, as the
+  // midpoint ellipse steps (a circle gets exactly the midpoint circle). Exact integer arithmetic,
+  // evaluated row by row, so only rows inside the bitmap cost time. Mirrored in both
+  // axes; swapping width and height transposes it; its extreme pixels touch columns L and R-1 and
+  // rows T and B-1. The pen draws the outline, the brush one span per row inside it. A box of
+  // width or height 2 or less draws as Rectangle; an empty box draws nothing.
   void Ellipse(int left, int top, int right, int bottom);
 
   // Polygon through the points, closed (the last point joins the first). Fill: pixel (x, y) is
@@ -70,9 +75,10 @@ class Canvas {
   void MoveTo(int x, int y) { pen_pos_ = {x, y}; }
   void LineTo(int x, int y);
 
-  // Rounded rectangle (L, T, R, B, w, h): the box L <= x < R, T <= y < B with each corner rounded by
-  // a quarter of an ellipse of width w and height h, stepped as Ellipse does; w and h are clamped to
-  // the box's width and height (which gives semicircular ends). Brush inside, pen on the outline.
+  // Rounded rectangle (L, T, R, B, w, h): the box L <= x < R, T <= y < B with each corner rounded
+  // by a quarter of the Ellipse of a w x h box; w and h are clamped to the box's width and height
+  // (which gives semicircular ends), so with w = R-L and h = B-T it is exactly that Ellipse. A
+  // corner of width or height 2 or less is square. Brush inside, pen on the outline.
   void RoundRect(int left, int top, int right, int bottom, int ellipse_width, int ellipse_height);
 
   // Every pixel of the half-open box gets the brush colour; no outline. A clear brush draws
@@ -95,11 +101,13 @@ class Canvas {
   void Draw(int x, int y, const Bitmap& src);
 
   // Applies `op` to every destination pixel of the box of src's size placed at (x, y), clipped to
-  // both bitmaps; destination pixels outside the box are untouched (see RasterOp.h).
+  // both bitmaps; destination pixels outside the box are untouched (see RasterOp.h). `src` may be
+  // the canvas's own bitmap: it is then read as it was before the call.
   void DrawWithOp(int x, int y, const Bitmap& src, RasterOp op);
 
   // Copies every source pixel that is not exactly `transparent` onto the destination; the others
-  // leave the destination unchanged. Clipped like DrawWithOp.
+  // leave the destination unchanged (the top byte of `transparent` is ignored). Clipped like
+  // DrawWithOp.
   void DrawTransparent(int x, int y, const Bitmap& src, Pixel transparent);
 
   // Reads one pixel (black outside the bitmap).
