@@ -1,6 +1,7 @@
 #include "raster/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -22,21 +23,15 @@ i128 FloorDiv(i128 n, i128 d) {
 }
 i128 CeilDiv(i128 n, i128 d) { return -FloorDiv(-n, d); }
 
-// Largest integer r with r * r <= n (digit by digit, exact for every 128-bit n).
+// Largest integer r with r * r <= n, exact for every 128-bit n: a floating-point estimate, one
+// Newton step when the estimate may be off by more than 1, then a final correction.
 u128 Isqrt(u128 n) {
-  u128 root = 0;
-  u128 bit = u128{1} << 126;
-  while (bit > n) bit >>= 2;
-  while (bit != 0) {
-    if (n >= root + bit) {
-      n -= root + bit;
-      root = (root >> 1) + bit;
-    } else {
-      root >>= 1;
-    }
-    bit >>= 2;
-  }
-  return root;
+  constexpr u128 kMaxRoot = (u128{1} << 64) - 1;
+  u128 r = std::min(static_cast<u128>(std::sqrt(static_cast<double>(n))), kMaxRoot);
+  if (r != 0 && (n >> 100) != 0) r = std::min((r + n / r) / 2, kMaxRoot);
+  while (r * r > n) --r;
+  while (r < kMaxRoot && (r + 1) * (r + 1) <= n) ++r;
+  return r;
 }
 
 // Sets columns x0..x1 (both included) of row y to p, clipped to the bitmap.

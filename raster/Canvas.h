@@ -53,13 +53,13 @@ class Canvas {
 
   // Ellipse (L, T, R, B): the ellipse whose diameters between pixel centres are R-L-1 and B-T-1,
   // centred in the box (on a pixel centre or between two, so odd and even sizes are exact). Its
-  // outline holds the pixels nearest to the curve: where it is flat (slope at most 1 at the pixel)
-  // each column takes its nearest row, where it is steep each row takes its nearest column, as the
-  // midpoint ellipse steps (a circle gets exactly the midpoint circle). Exact integer arithmetic,
-  // evaluated row by row, so only rows inside the bitmap cost time. Mirrored in both
-  // axes; swapping width and height transposes it; its extreme pixels touch columns L and R-1 and
-  // rows T and B-1. The pen draws the outline, the brush one span per row inside it. A box of
-  // width or height 2 or less draws as Rectangle; an empty box draws nothing.
+  // outline holds the pixels nearest to the curve, as the midpoint ellipse steps: where the curve
+  // is flat (slope at most 1 at the pixel) each column takes its nearest row, where it is steep
+  // each row takes its nearest column; a circle gets exactly the midpoint circle. Computed row by
+  // row in exact integer arithmetic, so only rows inside the bitmap cost time. The result is
+  // mirrored in both axes, swapping width and height transposes it, and its extreme pixels touch
+  // columns L and R-1 and rows T and B-1. The pen draws the outline, the brush one span per row
+  // inside it. A box of width or height 2 or less draws as Rectangle; an empty box draws nothing.
   void Ellipse(int left, int top, int right, int bottom);
 
   // Polygon through the points, closed (the last point joins the first). Fill: pixel (x, y) is

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct PointsCase {
   int kind, size, left, top;
   std::vector<Point> points;
 };
+void PrintTo(const PointsCase& c, std::ostream* os) { *os << c.name; }
 
 class ShapePointsTest : public ::testing::TestWithParam<PointsCase> {};
 

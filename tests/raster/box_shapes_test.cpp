@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct BoxCase {
   int left, top, right, bottom;
   std::vector<std::string_view> picture;
 };
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
 class RectangleTest : public ::testing::TestWithParam<BoxCase> {};
 

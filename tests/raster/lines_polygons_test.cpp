@@ -1,7 +1,11 @@
 // LineTo and Polygon: segments that leave out their end pixel, polygons that cover their outline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdlib>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,6 +39,7 @@ struct LineCase {
   Point a, b;
   std::vector<std::string_view> picture;
 };
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class LineToTest : public ::testing::TestWithParam<LineCase> {};
 
@@ -111,6 +116,7 @@ struct PolygonCase {
   const char* name;
   std::vector<Point> points;
 };
+void PrintTo(const PolygonCase& c, std::ostream* os) { *os << c.name; }
 
 class PolygonTest : public ::testing::TestWithParam<PolygonCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 
 #include "Pictures.h"
@@ -23,6 +24,7 @@ struct OpCase {
   RasterOp op;
   Pixel dst, src, expected;
 };
+void PrintTo(const OpCase& c, std::ostream* os) { *os << c.name; }
 
 const OpCase kOps[] = {
     {"SrcCopy", RasterOp::SrcCopy, 0x123456, 0xABCDEF, 0xABCDEF},
