@@ -17,6 +17,7 @@ inline constexpr raster::Pixel clActiveCaption = raster::Rgb(10, 36, 106);   // 
 inline constexpr raster::Pixel clWindow = raster::Rgb(255, 255, 255);        // text backgrounds
 inline constexpr raster::Pixel clWindowText = raster::Rgb(0, 0, 0);          // ordinary text
 inline constexpr raster::Pixel clGrayText = raster::Rgb(128, 128, 128);      // disabled text
+inline constexpr raster::Pixel clHighlight = raster::Rgb(10, 36, 106);       // selection background
 
 // An opaque QColor of the pixel's RGB value.
 QColor ToQColor(raster::Pixel p);
