@@ -1,0 +1,30 @@
+#include "dialogs/Unit2.h"
+
+#include <QString>
+
+#include "app/Hints.h"
+#include "controls/LMDLabel.h"
+#include "controls/LMDMMButton.h"
+#include "controls/Label.h"
+
+TForm2::TForm2(const TLMDImageList* faces, QWidget* parent) : TDialogForm(parent, 347, 237) {
+  setWindowTitle(QStringLiteral("Подсказка"));
+
+  LMDSimpleLabel1 = new TLMDSimpleLabel(this);
+  LMDSimpleLabel1->setGeometry(13, 10, 321, 51);
+  LMDSimpleLabel1->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  LMDSimpleLabel1->SetWordWrap(true);
+  LMDSimpleLabel1->SetCaption(QStringLiteral("Простейший порядок  создания рисунка таков"));
+
+  LMDLabel1 = new TLMDLabel(this);
+  LMDLabel1->setGeometry(10, 70, 331, 101);
+  LMDLabel1->SetAlignment(Qt::AlignCenter);
+  LMDLabel1->SetWordWrap(true);
+
+  LMDMMButton1 = MakeCloseButton(faces, QStringLiteral("ОК"), 98, 185);
+}
+
+void TForm2::ShowHintFor(int task, int variant) {
+  LMDLabel1->SetCaption(QString::fromStdString(figuron::HintText(task, variant)));
+  ShowModalCentred();
+}

@@ -1,0 +1,106 @@
+#include "dialogs/Unit8.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <optional>
+
+#include "controls/Image.h"
+#include "controls/LMDMMButton.h"
+#include "controls/Label.h"
+#include "platform/BitmapImage.h"
+#include "platform/SystemColors.h"
+
+namespace {
+
+constexpr int kLabelLeft = 170;
+constexpr int kClientMargin = 180;  // the label's left edge plus 10 pixels on its right
+constexpr int kMaxOuterWidth = 800;
+constexpr int kIconSize = 32;
+
+// The longest line followed by two spaces, the first of equally long lines. A CR ends a line and
+// the character after it (the LF) goes with it.
+QString MeasureString(const QString& text) {
+  QString measure;
+  auto take = [&measure](const QString& line) {
+    if (line.size() + 2 > measure.size()) measure = line + QStringLiteral("  ");
+  };
+  QString line;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r') {
+      take(line);
+      line.clear();
+      ++i;
+    } else {
+      line += text[i];
+    }
+  }
+  take(line);
+  return measure;
+}
+
+// The platform's standard icon of a message-box style code; none for other codes.
+std::optional<QStyle::StandardPixmap> IconOf(int icon_code) {
+  switch (icon_code) {
+    case TForm8::kIconError:
+      return QStyle::SP_MessageBoxCritical;
+    case TForm8::kIconQuestion:
+      return QStyle::SP_MessageBoxQuestion;
+    case TForm8::kIconWarning:
+      return QStyle::SP_MessageBoxWarning;
+    case TForm8::kIconInformation:
+      return QStyle::SP_MessageBoxInformation;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+TForm8::TForm8(const TLMDImageList* faces, QWidget* parent) : TDialogForm(parent, 510, 111) {
+  Image1 = new TImage(this);
+  Image1->setGeometry(69, 13, kIconSize, kIconSize);
+
+  LMDSimpleLabel1 = new TLMDSimpleLabel(this);
+  LMDSimpleLabel1->setGeometry(kLabelLeft, 10, 330, 91);
+  LMDSimpleLabel1->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  LMDSimpleLabel1->SetWordWrap(true);
+
+  LMDMMButton1 = MakeCloseButton(faces, QStringLiteral("Продолжить"), 10, 58);
+}
+
+void TForm8::InitializeAndShow(const QString& text, const QString& caption, int icon_code) {
+  setWindowTitle(caption);
+  // Qt breaks lines at LF and would draw a CR as a space.
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  LMDSimpleLabel1->SetCaption(shown);
+
+  const int w = LMDSimpleLabel1->fontMetrics().horizontalAdvance(MeasureString(text));
+  int client_width = w + kClientMargin;
+  // The outer width stays within 800 pixels.
+  const int frame = FrameWidth();
+  if (client_width + frame > kMaxOuterWidth) client_width = kMaxOuterWidth - frame;
+  LMDSimpleLabel1->resize(client_width - kClientMargin, LMDSimpleLabel1->height());
+  SetClientWidth(client_width);
+
+  ShowIcon(icon_code);
+  ShowModalCentred();
+}
+
+void TForm8::ShowIcon(int icon_code) {
+  const std::optional<QStyle::StandardPixmap> icon = IconOf(icon_code);
+  if (!icon) {
+    Image1->SetPicture(raster::Bitmap());
+    return;
+  }
+  // The icon's alpha is composed over the dialog's colour, on which the image sits.
+  QImage picture(kIconSize, kIconSize, QImage::Format_RGB32);
+  picture.fill(ToQColor(clBtnFace));
+  const QPixmap pixmap =
+      style()->standardIcon(*icon, nullptr, this).pixmap(QSize(kIconSize, kIconSize), 1.0);
+  QPainter painter(&picture);
+  painter.drawPixmap((kIconSize - pixmap.width()) / 2, (kIconSize - pixmap.height()) / 2, pixmap);
+  painter.end();
+  Image1->SetPicture(FromQImage(picture));
+}
