@@ -1,8 +1,13 @@
 #include "app/Startup.h"
 
 #include "app/Application.h"
-#include "app/Unit1.h"
 #include "random/RNDGenHooks.h"
+
+TFiguronForms::TFiguronForms()
+    : Form8(&Form1.LMDImageList1, &Form1), Form2(&Form1.LMDImageList1, &Form1) {
+  Form1.Form8 = &Form8;
+  Form1.Form2 = &Form2;
+}
 
 int RunFiguron() {
   rndgen::RNDGenStartup();
@@ -12,8 +17,8 @@ int RunFiguron() {
   int result = 0;
   {
     // The first form created is the main window: closing it ends the application.
-    TForm1 form1;
-    result = application.Run(&form1);
+    TFiguronForms forms;
+    result = application.Run(&forms.Form1);
   }
   rndgen::RNDGenShutdown();
   return result;

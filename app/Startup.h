@@ -1,5 +1,18 @@
 #pragma once
 
+#include "app/Unit1.h"
+#include "dialogs/Unit2.h"
+#include "dialogs/Unit8.h"
+
+// The program's forms, made once in their order and kept until exit: the main window first (it
+// paints the button faces the dialogs use), then the dialogs, which it is told about.
+struct TFiguronForms {
+  TFiguronForms();
+  TForm1 Form1;
+  TForm8 Form8;
+  TForm2 Form2;
+};
+
 // The trainer's start-up sequence after the Qt application object exists: the random generator's
 // unit start-up, the application titled "Фигурон", the forms created in their order, the message
 // loop, and the unit shut-down after it. Returns the loop's exit code.

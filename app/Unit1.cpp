@@ -15,6 +15,9 @@
 #include "app/Pictograms.h"
 #include "app/Score.h"
 #include "app/Shapes.h"
+#include "app/Signature.h"
+#include "app/TargetTable.h"
+#include "app/Targets.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
 #include "controls/LMDBackPanel.h"
@@ -24,11 +27,17 @@
 #include "controls/Panel.h"
 #include "controls/Shape.h"
 #include "controls/SpeedButton.h"
+#include "dialogs/Unit2.h"
+#include "dialogs/Unit8.h"
 #include "platform/Cursor.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/Resources.h"
 #include "platform/Screen.h"
+#include "platform/Sound.h"
 #include "platform/SystemColors.h"
+#include "random/RNDGen.h"
+#include "raster/BmpFile.h"
 #include "raster/Canvas.h"
 
 using figuron::kBlack;
@@ -162,6 +171,7 @@ void TForm1::CreateControls() {
   Image1 = Place<TImage>(LMDBackPanel3, 2, 11, 150, 130);
   Image1->SetCenter(true);
   Image1->SetTransparent(true);
+  Image1->SetProportional(true);
   LMDMMButton4 = big_button(LMDBackPanel3, 2, 11, QStringLiteral("Начать игру"));
   LMDMMButton2 = big_button(LMDBackPanel3, 2, 151, QStringLiteral("Очистить"));
   LMDMMButton3 = big_button(LMDBackPanel3, 2, 201, QStringLiteral("Готово"));
@@ -173,7 +183,12 @@ void TForm1::CreateControls() {
   FlickerFreePaintBox1->SetOnPaint([this](QObject* sender, raster::Canvas& canvas) {
     FlickerFreePaintBox1Paint(sender, canvas);
   });
+  connect(LMDMMButton1, &TLMDMMButton::Click, this, &TForm1::LMDMMButton1Click);
   connect(LMDMMButton2, &TLMDMMButton::Click, this, &TForm1::LMDMMButton2Click);
+  connect(LMDMMButton3, &TLMDMMButton::Click, this, &TForm1::LMDMMButton3Click);
+  connect(LMDMMButton4, &TLMDMMButton::Click, this, &TForm1::LMDMMButton4Click);
+  LMDProgress1->SetOnGetColor(
+      [this](int nr, QColor proposed) { return LMDProgress1GetColor(nr, proposed); });
 }
 
 void TForm1::CreateMenu() {
@@ -273,8 +288,7 @@ void TForm1::FormCreate() {
   StartExerciseClock();
 
   SpeedButton1->SetDown(true);
-  // Until free mode exists the first activation has nothing to show.
-  OnFirstActivate = [] {};
+  OnFirstActivate = [this] { N42Click(); };
 }
 
 void TForm1::MakeShapeGlyphs() {
@@ -404,4 +418,112 @@ void TForm1::Timer3Timer() {
   if (now.green != before.green) Image6->SetPicture(ImageList2.Image(now.green));
   if (now.yellow != before.yellow) Image3->SetPicture(ImageList2.Image(now.yellow));
   if (now.red != before.red) Image5->SetPicture(ImageList2.Image(now.red));
+}
+
+// --- The exercise series -------------------------------------------------------------------
+
+namespace {
+const QString kSeriesText = QStringLiteral("Построй рисунок по образцу");
+const QString kFreeModeText = QStringLiteral("Свободный режим");
+enum TaskStatus : int { tsNotBegun = 0, tsCurrent = 1, tsFailed = 2, tsSolved = 3 };
+}  // namespace
+
+void TForm1::N42Click() {
+  LMDMMButton3->hide();
+  LMDMMButton4->show();
+  StopExerciseClock();
+  LMDProgress1->SetValue(0);
+}
+
+void TForm1::LMDMMButton4Click() {
+  LMDMMButton1->setEnabled(true);
+  LMDSimpleLabel2->SetCaption(kSeriesText);
+  LMDMMButton3->show();
+  LMDMMButton4->hide();
+  StartExerciseClock();
+  HintCount = 0;
+  FailCount = 0;
+  TaskNumber = 1;
+  TaskStatuses.fill(tsNotBegun);
+  LoadNextTarget();
+  LMDProgress1->SetValue(5);
+  N4Click();
+  Image1->show();
+}
+
+void TForm1::LMDMMButton3Click() {
+  const figuron::ShapeSignature picture = figuron::ComputeShapeSignature(PictureBitmap);
+  if (figuron::SignaturesMatch(picture, TargetSignature)) {
+    TaskStatuses[TaskNumber] = tsSolved;
+    if (N10->isChecked()) PlaySoundResource(QStringLiteral("Sound2"));
+    Form8->InitializeAndShow(QStringLiteral("Рисунок получился!"), QStringLiteral("Успех!"),
+                             TForm8::kIconInformation);
+    ++TaskNumber;
+    if (TaskNumber <= 5) {
+      LoadNextTarget();
+      N4Click();
+      LMDProgress1->update();
+    } else {
+      LMDProgress1->update();
+      const QString score =
+          QString::fromStdString(figuron::ComputeScore(ExerciseSeconds, FailCount, HintCount));
+      Form8->InitializeAndShow(
+          QStringLiteral("Поздравляем с успехом!\r\nВаши очки: ") + score + QStringLiteral("."),
+          QStringLiteral("Победа!"), TForm8::kIconInformation);
+      Image1->hide();
+      LMDSimpleLabel2->SetCaption(kFreeModeText);
+      LMDMMButton1->setEnabled(false);
+      N42Click();
+      N4Click();
+    }
+  } else {
+    ++FailCount;
+    TaskStatuses[TaskNumber] = tsFailed;
+    if (N10->isChecked()) PlaySoundResource(QStringLiteral("Sound3"));
+    Form8->InitializeAndShow(QStringLiteral("Рисунок существенно\r\nотличается от образца."),
+                             QStringLiteral("Попробуй еще!"), TForm8::kIconWarning);
+    LMDProgress1->update();
+  }
+}
+
+QColor TForm1::LMDProgress1GetColor(int nr, QColor proposed) {
+  if (nr < 0 || nr > 4) return proposed;
+  switch (TaskStatuses[nr + 1]) {
+    case tsNotBegun:
+      return ToQColor(clHighlight);
+    case tsCurrent:
+      return ToQColor(clBtnHighlight);
+    case tsFailed:
+      return QColor(255, 0, 0);
+    case tsSolved:
+      return QColor(0, 255, 0);
+    default:
+      return proposed;
+  }
+}
+
+void TForm1::LoadNextTarget() {
+  TaskStatuses[TaskNumber] = tsCurrent;
+  VariantNumber = rndgen::RandomBelow(5) + 1;
+  const QString name = QStringLiteral("Test%1%2").arg(TaskNumber).arg(VariantNumber);
+  raster::Bitmap target;
+  if (const auto bytes = FindResource(QStringLiteral("BITMAP"), name)) {
+    try {
+      target =
+          raster::DecodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
+                                      static_cast<std::size_t>(bytes->size())));
+    } catch (const raster::BmpError& error) {
+      qCritical("target picture %s is damaged: %s", qPrintable(name), error.what());
+    }
+  } else {
+    qCritical("target picture %s is missing", qPrintable(name));
+  }
+  figuron::BuildTargetOverlay(TargetOverlay, target);
+  Image1->SetPicture(figuron::MakeTargetThumbnail(target));
+  TargetSignature = figuron::ComputeShapeSignature(target);
+}
+
+void TForm1::LMDMMButton1Click() {
+  ++HintCount;
+  Form2->ShowHintFor(TaskNumber, VariantNumber);
 }

@@ -21,6 +21,8 @@ class TLMDSimpleLabel;
 class TPanel;
 class TShape;
 class TSpeedButton;
+class TForm2;
+class TForm8;
 
 namespace raster {
 class Canvas;
@@ -99,6 +101,10 @@ class TForm1 : public QMainWindow {
   int SessionSeconds = 0;
   figuron::ShapeSignature TargetSignature{};
 
+  // The dialogs the window shows; made after it (they use its button faces).
+  TForm8* Form8 = nullptr;
+  TForm2* Form2 = nullptr;
+
   // What runs on the window's first activation; cleared once it has run.
   std::function<void()> OnFirstActivate;
 
@@ -108,7 +114,12 @@ class TForm1 : public QMainWindow {
   void FlickerFreePaintBox1Paint(QObject* sender, raster::Canvas& canvas);
   void FlickerFreePaintBox1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
   void FlickerFreePaintBox1Click();
+  void LMDMMButton1Click();
   void LMDMMButton2Click();
+  void LMDMMButton3Click();
+  void LMDMMButton4Click();
+  QColor LMDProgress1GetColor(int nr, QColor proposed);
+  void N42Click();
   void N4Click();
   void N10Click();
   void mnuExitClick();
@@ -120,6 +131,7 @@ class TForm1 : public QMainWindow {
   void ComposeDisplay();
   void DrawShapeOutline(raster::Canvas& canvas, int left, int top);
   void MakeShapeGlyphs();
+  void LoadNextTarget();
   void StartExerciseClock();
   void StopExerciseClock();
   bool ExerciseRunning() const;

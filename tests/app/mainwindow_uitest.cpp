@@ -11,6 +11,7 @@
 #include "app/Colors.h"
 #include "app/OperationKind.h"
 #include "app/Shapes.h"
+#include "app/Startup.h"
 #include "app/Unit1.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
@@ -26,6 +27,7 @@
 #include "platform/SystemColors.h"
 #include "support/BitmapText.h"
 #include "support/ModalCloser.h"
+#include "support/TrainerFixture.h"
 
 namespace {
 
@@ -34,41 +36,9 @@ using figuron::kShapeBlue;
 using figuron::kSurface;
 using raster::Bitmap;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public TrainerFixture {
  protected:
-  void SetUp() override {
-    SetScreenInfoOverride(ScreenInfo{24, 1024, 768});
-    TApplication::Instance().ResetForTests();
-    form = std::make_unique<TForm1>();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  }
-  void TearDown() override {
-    form.reset();
-    SetCursorPosOverride(std::nullopt);
-    SetScreenInfoOverride(std::nullopt);
-  }
-
-  // What the working area shows now.
-  Bitmap Area() {
-    Bitmap buffer;
-    form->FlickerFreePaintBox1->PaintInto(buffer);
-    return buffer;
-  }
-  // Moves the mouse over the working area, with the cursor placed there too. A move to where the
-  // pointer already is delivers no event, so it arrives from a neighbouring pixel.
-  void MoveTo(int x, int y) {
-    QTest::mouseMove(form->FlickerFreePaintBox1, QPoint(x + 1, y));
-    SetCursorPosOverride(form->FlickerFreePaintBox1->mapToGlobal(QPoint(x, y)));
-    QTest::mouseMove(form->FlickerFreePaintBox1, QPoint(x, y));
-  }
-  void ClickAt(int x, int y) {
-    MoveTo(x, y);
-    QTest::mouseClick(form->FlickerFreePaintBox1, Qt::LeftButton, {}, QPoint(x, y));
-  }
-  void Press(TSpeedButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-  std::unique_ptr<TForm1> form;
+  void Press(TSpeedButton* button) { Click(button); }
 };
 
 TEST_F(MainWindowTest, WindowAndControlsAreLaidOutAsDesigned) {
@@ -118,15 +88,36 @@ TEST_F(MainWindowTest, WindowAndControlsAreLaidOutAsDesigned) {
   EXPECT_EQ(form->LMDSimpleLabel2->Caption(), QStringLiteral("Свободный режим"));
   EXPECT_EQ(form->LMDMMButton1->Caption(), QStringLiteral("Подсказка"));
   EXPECT_FALSE(form->LMDMMButton1->isEnabled());
-  EXPECT_TRUE(form->LMDMMButton3->isVisible());
-  EXPECT_TRUE(form->LMDMMButton4->isVisible());
-  EXPECT_EQ(form->LMDProgress1->Value(), 5);
-  EXPECT_TRUE(form->Timer1->isActive()) << "the exercise clock runs from creation";
   EXPECT_EQ(form->N6->shortcut(), QKeySequence(Qt::Key_F1));
   EXPECT_TRUE(form->N10->isChecked());
   EXPECT_EQ(form->N10->text(), QStringLiteral("Звук включен"));
   EXPECT_EQ(form->FlickerFreePaintBox1->Color(), kSurface);
   EXPECT_EQ(form->FlickerFreePaintBox1->focusPolicy(), Qt::NoFocus);
+}
+
+TEST(MainWindowStart, BeforeTheFirstActivationBothButtonsShowAndTheClockRuns) {
+  SetScreenInfoOverride(ScreenInfo{24, 1024, 768});
+  TApplication::Instance().ResetForTests();
+  TFiguronForms forms;
+  SetScreenInfoOverride(std::nullopt);
+  const TForm1& form = forms.Form1;
+  EXPECT_TRUE(form.LMDMMButton3->isVisibleTo(form.LMDBackPanel3));
+  EXPECT_TRUE(form.LMDMMButton4->isVisibleTo(form.LMDBackPanel3));
+  EXPECT_EQ(form.LMDProgress1->Value(), 5);
+  EXPECT_TRUE(form.Timer1->isActive()) << "the exercise clock runs from creation";
+  EXPECT_TRUE(form.OnFirstActivate != nullptr);
+}
+
+TEST_F(MainWindowTest, FirstActivationEntersFreeModeOnlyOnce) {
+  EXPECT_FALSE(form->OnFirstActivate) << "the activation handler detaches itself";
+  EXPECT_FALSE(form->LMDMMButton3->isVisible());
+  EXPECT_TRUE(form->LMDMMButton4->isVisible());
+  EXPECT_EQ(form->LMDProgress1->Value(), 0);
+  EXPECT_FALSE(form->Timer1->isActive());
+  // Later activations do nothing.
+  form->LMDMMButton3->show();
+  form->FormActivate();
+  EXPECT_TRUE(form->LMDMMButton3->isVisible());
 }
 
 TEST_F(MainWindowTest, StartsWithOrDownAndNoShape) {

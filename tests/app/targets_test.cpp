@@ -12,6 +12,7 @@
 #include "app/TargetTable.h"
 #include "app/Targets.h"
 #include "support/BitmapText.h"
+#include "support/PupilMoves.h"
 
 namespace figuron {
 
@@ -72,14 +73,8 @@ TEST_P(TargetTest, ComposesTheStoredFigure) {
       << figure.CountNot(kBlack) << " set pixels, the stored figure has " << target.setPixels;
 }
 
-// Where a pupil must place a stamp other than the table says. TEST52's first square reaches 17
-// rows below its bitmap, which clip them away; on the working area the pupil cuts that strip with
-// the last square, moved right to cover it as well.
-struct PupilMove {
-  int task, variant, stamp;
-  raster::Point at;
-};
-constexpr PupilMove kPupilMoves[] = {{5, 2, 3, {2, 174}}};
+using testsupport::kPupilMoves;
+using testsupport::PupilMove;
 
 // The pupil builds the target with the hint's steps where the overlay shows it: the picture then
 // covers the overlay's figure exactly (or, with a moved stamp, nearly), and its signature matches.

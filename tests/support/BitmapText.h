@@ -10,9 +10,8 @@ namespace testsupport {
 // Renders a region of a bitmap as text, one character per pixel, so that a failing comparison shows
 // a readable picture. Colours missing from `legend` print as '?'.
 std::string BitmapText(const raster::Bitmap& bitmap, int left, int top, int width, int height,
-                       const std::map<raster::Pixel, char>& legend = {{0x000000, '.'},
-                                                                       {0x0000FF, '#'},
-                                                                       {0xFFFFFF, 'w'}});
+                       const std::map<raster::Pixel, char>& legend = {
+                           {0x000000, '.'}, {0x0000FF, '#'}, {0xFFFFFF, 'w'}});
 
 // Side-by-side text of the first rows where two bitmaps of the same size differ, or "" if equal.
 std::string BitmapDiff(const raster::Bitmap& expected, const raster::Bitmap& actual);

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QMessageBox>
 
+#include "controls/Label.h"
+
 ModalCloser::ModalCloser() {
   timer_.setInterval(10);
   QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
@@ -17,7 +19,15 @@ void ModalCloser::Poll() {
   auto* dialog = qobject_cast<QDialog*>(modal);
   if (!dialog || !dialog->isVisible()) return;
   QString text;
-  if (auto* box = qobject_cast<QMessageBox*>(dialog)) text = box->text();
+  if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+    text = box->text();
+  } else {
+    // The trainer's own dialogs show their texts in labels.
+    QStringList captions;
+    for (const TCustomLabel* label : dialog->findChildren<TCustomLabel*>())
+      captions << label->Caption();
+    text = captions.join(QLatin1Char('|'));
+  }
   seen_ << dialog->windowTitle() + QLatin1Char('|') + text;
   dialog->accept();
 }

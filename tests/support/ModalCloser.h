@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "support/QtPrint.h"
+
 // Watches for modal dialogs while a test runs an action that opens them, records each dialog's
 // caption and text ("caption|text"), and closes it as a pupil pressing its button would.
 class ModalCloser {
