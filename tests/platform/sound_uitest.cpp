@@ -1,0 +1,198 @@
+// Sound playback: reading wave files, the rules for when a sound is played (through a fake
+// player), and one real call on whatever audio the machine has.
+#include "platform/Sound.h"
+
+#include <gtest/gtest.h>
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QTest>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Plays nothing; records what it was asked to start. Once started, it stays busy until Finish().
+class FakePlayer : public SoundPlayer {
+ public:
+  bool HasOutputDevice() override { return hasDevice; }
+  bool IsPlaying() override { return playing; }
+  bool Start(const WaveSound& sound) override {
+    if (!accepts) return false;
+    started.push_back(sound);
+    playing = true;
+    return true;
+  }
+  void Finish() { playing = false; }
+
+  bool hasDevice = true;
+  bool accepts = true;
+  bool playing = false;
+  std::vector<WaveSound> started;
+};
+
+struct PlayCase {
+  const char* label;
+  const char* name;
+  bool hasDevice;
+  bool busy;
+  bool accepts;
+  bool played;
+  qsizetype samples;  // of the started sound, when played
+};
+
+class PlayRuleTest : public testing::TestWithParam<PlayCase> {};
+
+TEST_P(PlayRuleTest, PlaysOnlyAKnownSoundOnAFreeDevice) {
+  const PlayCase& c = GetParam();
+  FakePlayer player;
+  player.hasDevice = c.hasDevice;
+  player.playing = c.busy;
+  player.accepts = c.accepts;
+
+  EXPECT_EQ(PlaySoundResource(c.name, player), c.played);
+  ASSERT_EQ(player.started.size(), c.accepts && c.played ? 1u : 0u);
+  if (c.played) {
+    const WaveSound& sound = player.started.front();
+    EXPECT_EQ(sound.sampleRate, 22050);
+    EXPECT_EQ(sound.channels, 1);
+    EXPECT_EQ(sound.bitsPerSample, 8);
+    EXPECT_EQ(sound.samples.size(), c.samples);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, PlayRuleTest,
+    testing::Values(PlayCase{"Success", "Sound2", true, false, true, true, 28770},
+                    PlayCase{"FailureLowerCase", "sound3", true, false, true, true, 30977},
+                    PlayCase{"Blip", "SOUND1", true, false, true, true, 3396},
+                    PlayCase{"NoDevice", "Sound2", false, false, true, false, 0},
+                    PlayCase{"Busy", "Sound2", true, true, true, false, 0},
+                    PlayCase{"OutputRefuses", "Sound2", true, false, false, false, 0},
+                    PlayCase{"Unknown", "Sound4", true, false, true, false, 0},
+                    PlayCase{"PathTrick", "../sound/SOUND2", true, false, true, false, 0},
+                    PlayCase{"Empty", "", true, false, true, false, 0}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(PlaySoundTest, ASecondSoundWhileTheFirstPlaysIsDroppedNotQueued) {
+  FakePlayer player;
+  EXPECT_TRUE(PlaySoundResource("Sound2", player));
+  EXPECT_FALSE(PlaySoundResource("Sound3", player));
+  player.Finish();
+  EXPECT_TRUE(PlaySoundResource("Sound3", player));
+  ASSERT_EQ(player.started.size(), 2u);
+  EXPECT_EQ(player.started[1].samples.size(), 30977) << "the second sound played is Sound3";
+}
+
+TEST(PlaySoundTest, TheInstalledPlayerIsUsedUntilRemoved) {
+  FakePlayer player;
+  SetSoundPlayer(&player);
+  const bool played = PlaySoundResource("Sound2");
+  SetSoundPlayer(nullptr);
+  EXPECT_TRUE(played);
+  EXPECT_EQ(player.started.size(), 1u);
+}
+
+// On the machine's own audio: with no output nothing plays; with one, the sound starts at once, a
+// second request while it plays is refused, and the device is free again once it has ended.
+// Either way the call returns and nothing crashes.
+TEST(PlaySoundTest, RealOutputStartsAndReturnsOrSkipsSilently) {
+  const bool hasOutput = !QMediaDevices::defaultAudioOutput().isNull();
+  const bool played = PlaySoundResource("Sound2");
+  if (!hasOutput) {
+    EXPECT_FALSE(played) << "no audio output, yet a sound was started";
+  } else if (played) {
+    EXPECT_FALSE(PlaySoundResource("Sound3")) << "the device is busy with Sound2";
+    EXPECT_TRUE(QTest::qWaitFor([] { return PlaySoundResource("Sound1"); }, 10000))
+        << "the device stays busy after Sound2 has ended";
+  }
+}
+
+// A small wave file builder for the reader's cases.
+struct Chunk {
+  std::string tag;
+  QByteArray body;
+};
+
+QByteArray Le(std::uint32_t value, int bytes) {
+  QByteArray out;
+  for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+  return out;
+}
+
+QByteArray Fmt(int format, int channels, int rate, int bits) {
+  const int align = channels * bits / 8;
+  return Le(format, 2) + Le(channels, 2) + Le(rate, 4) + Le(rate * align, 4) + Le(align, 2) +
+         Le(bits, 2);
+}
+
+QByteArray Riff(const std::vector<Chunk>& chunks) {
+  QByteArray body = "WAVE";
+  for (const Chunk& chunk : chunks) {
+    body += QByteArray::fromStdString(chunk.tag) + Le(chunk.body.size(), 4) + chunk.body;
+    if (chunk.body.size() % 2) body += '\0';
+  }
+  return "RIFF" + Le(body.size(), 4) + body;
+}
+
+TEST(DecodeWaveTest, ReadsPcmPastOtherChunksAndPadding) {
+  const QByteArray samples("\x80\x90\x70", 3);
+  const QByteArray file = Riff({{"fmt ", Fmt(1, 1, 22050, 8)},
+                                {"LIST", QByteArray("odd", 3)},
+                                {"fact", Le(3, 4)},
+                                {"data", samples}});
+  const std::optional<WaveSound> sound = DecodeWave(file);
+  ASSERT_TRUE(sound.has_value());
+  EXPECT_EQ(sound->sampleRate, 22050);
+  EXPECT_EQ(sound->channels, 1);
+  EXPECT_EQ(sound->bitsPerSample, 8);
+  EXPECT_EQ(sound->samples, samples);
+}
+
+TEST(DecodeWaveTest, KeepsWholeFramesOnly) {
+  const QByteArray file = Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", QByteArray(7, '\1')}});
+  const std::optional<WaveSound> sound = DecodeWave(file);
+  ASSERT_TRUE(sound.has_value());
+  EXPECT_EQ(sound->samples.size(), 4) << "one 4-byte stereo frame, the 3 bytes after it dropped";
+}
+
+struct BadWave {
+  const char* label;
+  QByteArray file;
+};
+
+class DecodeBadWaveTest : public testing::TestWithParam<BadWave> {};
+
+TEST_P(DecodeBadWaveTest, GivesNothing) {
+  EXPECT_FALSE(DecodeWave(GetParam().file).has_value()) << GetParam().label;
+}
+
+const QByteArray kData(100, '\x80');
+const QByteArray kGood = Riff({{"fmt ", Fmt(1, 1, 22050, 8)}, {"data", kData}});
+
+QByteArray WithTag(QByteArray file, qsizetype at, const char* tag) {
+  return file.replace(at, 4, tag);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecodeBadWaveTest,
+    testing::Values(
+        BadWave{"Empty", QByteArray()}, BadWave{"HeaderOnly", kGood.left(12)},
+        BadWave{"NotRiff", WithTag(kGood, 0, "RIFX")},
+        BadWave{"NotWave", WithTag(kGood, 8, "AVI ")},
+        BadWave{"Truncated", kGood.left(kGood.size() - 1)},
+        BadWave{"DataBeforeFormat", Riff({{"data", kData}, {"fmt ", Fmt(1, 1, 22050, 8)}})},
+        BadWave{"NoData", Riff({{"fmt ", Fmt(1, 1, 22050, 8)}})},
+        BadWave{"EmptyData", Riff({{"fmt ", Fmt(1, 1, 22050, 8)}, {"data", {}}})},
+        BadWave{"ShortFormat", Riff({{"fmt ", Fmt(1, 1, 22050, 8).left(14)}, {"data", kData}})},
+        BadWave{"Compressed", Riff({{"fmt ", Fmt(2, 1, 22050, 8)}, {"data", kData}})},
+        BadWave{"FloatSamples", Riff({{"fmt ", Fmt(3, 1, 22050, 32)}, {"data", kData}})},
+        BadWave{"TwentyFourBits", Riff({{"fmt ", Fmt(1, 1, 22050, 24)}, {"data", kData}})},
+        BadWave{"NoChannels", Riff({{"fmt ", Fmt(1, 0, 22050, 8)}, {"data", kData}})},
+        BadWave{"SixChannels", Riff({{"fmt ", Fmt(1, 6, 22050, 8)}, {"data", kData}})},
+        BadWave{"ZeroRate", Riff({{"fmt ", Fmt(1, 1, 0, 8)}, {"data", kData}})},
+        BadWave{"HugeChunk", kGood.left(12) + "fmt " + Le(0xFFFFFFF0u, 4)}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
