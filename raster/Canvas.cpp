@@ -85,68 +85,53 @@ void PlotLine(Bitmap& bitmap, i64 ax, i64 ay, i64 bx, i64 by, Pixel p) {
                    [&bitmap, p](i64 x, i64 y) { bitmap.Row(static_cast<int>(y))[x] = p; });
 }
 
-// One quadrant of the ellipse inscribed in a w x h box (w, h >= 3), in doubled coordinates
-// relative to its centre: u = 2 * (column - centre), v = 2 * (row - centre). The doubled
-// semi-axes a2 = w - 1 and b2 = h - 1 are integers for odd and even sizes alike; u has the parity
-// of a2 and v that of b2. Where the curve is flat (slope at most 1 at the pixel) each column takes
-// the row nearest to the curve, where it is steep (slope at least 1) each row takes the nearest
-// column, as the midpoint ellipse steps; here each row is found on its own with exact integer
-// arithmetic. Both rules are stated alike for rows and columns, so swapping the box's width and
-// height transposes the pixels.
+// One quadrant of the ellipse with integer semi-axes a and b >= 1 around a centre pixel (the
+// ellipse of a (2a + 1) x (2b + 1) box), in pixel offsets x, y >= 0 from the centre. Where the
+// curve is flat (slope at most 1 at the pixel) each column takes the row nearest to the curve,
+// where it is steep (slope at least 1) each row takes the nearest column, ties going outwards:
+// the pixels the midpoint ellipse steps through. Each row is found on its own with exact integer
+// arithmetic; both rules read alike for rows and columns, so swapping a and b transposes the
+// pixels.
 class EllipseQuadrant {
  public:
-  EllipseQuadrant(i64 width, i64 height)
-      : a2_(width - 1), b2_(height - 1), a_(static_cast<u128>(a2_)), b_(static_cast<u128>(b2_)) {}
+  EllipseQuadrant(i64 a, i64 b)
+      : a_(a), aa_(static_cast<u128>(a) * a), bb_(static_cast<u128>(b) * b), b_(b) {}
 
-  // How many columns row r (0 = the top or bottom row of the box, counting inwards) stays inside
-  // the box's left and right edges.
+  // How many columns row r (0 = the top or bottom row, counting inwards) stays inside the
+  // leftmost and rightmost columns.
   i64 Inset(i64 r) const {
-    const i64 v = b2_ - 2 * r;
-    if (v <= (b2_ & 1)) return 0;  // the middle row or rows reach the full width
-    return (a2_ - Extent(v)) / 2;
+    const i64 y = b_ - r;
+    return y <= 0 ? 0 : a_ - Extent(y);
   }
 
  private:
-  // The outermost u of row v.
-  i64 Extent(i64 v) const {
-    // Flat pixels of row v: the columns whose nearest row is v, that is after the last column of
-    // row v + 2 and up to the last one whose curve height is at least v - 1, as long as the
-    // pixel (u, v) has slope at most 1: b2^2 u <= a2^2 v.
-    const u128 vv = static_cast<u128>(v);
-    const i64 flat_first = v + 2 > b2_ ? (a2_ & 1) : ColumnsReaching(v + 1) + 2;
-    const i64 flat_last =
-        std::min(ColumnsReaching(v - 1), LatticeFloor(static_cast<i64>(a_ * a_ * vv / (b_ * b_))));
-    // The steep pixel of row v: its nearest column, if its slope is at least 1.
-    const i64 nearest = NearestColumn(v);
-    const bool steep = b_ * b_ * static_cast<u128>(nearest) >= a_ * a_ * vv;
+  // The outermost x of row y (1 <= y <= b).
+  i64 Extent(i64 y) const {
+    const u128 yy = static_cast<u128>(y);
+    // Flat pixels: the columns whose nearest row is y (after the last column reaching half a row
+    // above it, up to the last one reaching half a row below), as long as b^2 x <= a^2 y.
+    const i64 flat_first = y == b_ ? 0 : ColumnsReaching(2 * y + 1) + 1;
+    const i64 flat_last = std::min(ColumnsReaching(2 * y - 1), static_cast<i64>(aa_ * yy / bb_));
+    // The steep pixel: the column nearest to the curve, floor(u + 1/2), if b^2 x >= a^2 y.
+    const i64 nearest =
+        (static_cast<i64>(Isqrt(4 * aa_ * (bb_ - yy * yy)) / static_cast<u128>(b_)) + 1) / 2;
+    const bool steep = bb_ * static_cast<u128>(nearest) >= aa_ * yy;
     i64 e = flat_first <= flat_last ? flat_last : -1;
     if (steep || e < 0) e = std::max(e, nearest);
-    return std::min(a2_, e);
+    return std::min(a_, e);
   }
 
-  // The last u whose curve height is at least h (0 <= h <= b2).
-  i64 ColumnsReaching(i64 h) const {
-    const u128 hh = static_cast<u128>(h);
-    return LatticeFloor(static_cast<i64>(Isqrt(a_ * a_ * (b_ * b_ - hh * hh)) / b_));
+  // The last column whose curve height is at least h2 / 2 (0 <= h2 <= 2b):
+  // 4 b^2 x^2 <= a^2 (4 b^2 - h2^2).
+  i64 ColumnsReaching(i64 h2) const {
+    const u128 hh = static_cast<u128>(h2) * static_cast<u128>(h2);
+    return static_cast<i64>(Isqrt(aa_ * (4 * bb_ - hh)) / (2 * static_cast<u128>(b_)));
   }
 
-  // The u nearest to the curve at height v: the last one with u <= 1 + exact u (0 <= v <= b2).
-  i64 NearestColumn(i64 v) const {
-    const u128 vv = static_cast<u128>(v);
-    return LatticeFloor(1 + static_cast<i64>(Isqrt(a_ * a_ * (b_ * b_ - vv * vv)) / b_));
-  }
-
-  // The largest u <= t with the parity of a2 (-1 when there is none).
-  i64 LatticeFloor(i64 t) const {
-    const i64 parity = a2_ & 1;
-    if (t < parity) return -1;
-    return t - ((t - parity) & 1);
-  }
-
-  i64 a2_;
-  i64 b2_;
-  u128 a_;
-  u128 b_;
+  i64 a_;
+  u128 aa_;
+  u128 bb_;
+  i64 b_;
 };
 
 // The shape drawn by Rectangle, Ellipse and RoundRect: row y (top <= y < bottom) covers the
@@ -187,6 +172,8 @@ void DrawRows(Bitmap& bitmap, i64 left, i64 top, i64 right, i64 bottom, Pixel pe
 
 // Rectangle, Ellipse and RoundRect: the box with its corners rounded by the ellipse of a
 // corner_w x corner_h box, clamped to the box; a corner of width or height 2 or less is square.
+// An even corner size takes the ellipse one pixel smaller, centred on a pixel, with its middle
+// column (or row) doubled; measuring insets from both sides of the box does exactly that.
 void DrawRounded(Bitmap& bitmap, i64 left, i64 top, i64 right, i64 bottom, i64 corner_w,
                  i64 corner_h, Pixel pen, const Pixel* brush) {
   if (right <= left || bottom <= top) return;
@@ -196,7 +183,7 @@ void DrawRounded(Bitmap& bitmap, i64 left, i64 top, i64 right, i64 bottom, i64 c
     DrawRows(bitmap, left, top, right, bottom, pen, brush, [](i64) { return i64{0}; });
     return;
   }
-  const EllipseQuadrant corner(corner_w, corner_h);
+  const EllipseQuadrant corner((corner_w - 1) / 2, (corner_h - 1) / 2);
   DrawRows(bitmap, left, top, right, bottom, pen, brush,
            [&](i64 y) { return corner.Inset(std::min(y - top, bottom - 1 - y)); });
 }

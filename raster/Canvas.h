@@ -51,15 +51,16 @@ class Canvas {
   // nothing.
   void Rectangle(int left, int top, int right, int bottom);
 
-  // Ellipse (L, T, R, B): the ellipse whose diameters between pixel centres are R-L-1 and B-T-1,
-  // centred in the box (on a pixel centre or between two, so odd and even sizes are exact). Its
-  // outline holds the pixels nearest to the curve, as the midpoint ellipse steps: where the curve
-  // is flat (slope at most 1 at the pixel) each column takes its nearest row, where it is steep
-  // each row takes its nearest column; a circle gets exactly the midpoint circle. Computed row by
-  // row in exact integer arithmetic, so only rows inside the bitmap cost time. The result is
-  // mirrored in both axes, swapping width and height transposes it, and its extreme pixels touch
-  // columns L and R-1 and rows T and B-1. The pen draws the outline, the brush one span per row
-  // inside it. A box of width or height 2 or less draws as Rectangle; an empty box draws nothing.
+  // Ellipse (L, T, R, B): for an odd width and height, the ellipse around the box's centre pixel
+  // whose diameters between pixel centres are R-L-1 and B-T-1; an even width (height) takes the
+  // ellipse one pixel narrower (lower) and doubles its middle column (row), as the GDI does, so
+  // the extreme pixels always touch columns L and R-1 and rows T and B-1. The outline holds the
+  // pixels the midpoint ellipse steps through: where the curve is flat (slope at most 1 at the
+  // pixel) each column takes its nearest row, where it is steep each row takes its nearest
+  // column, ties outwards; a circle is exactly the midpoint circle. Computed row by row in exact
+  // integer arithmetic, so only rows inside the bitmap cost time. Mirrored in both axes; swapping
+  // width and height transposes it. The pen draws the outline, the brush one span per row inside
+  // it. A box of width or height 2 or less draws as Rectangle; an empty box draws nothing.
   void Ellipse(int left, int top, int right, int bottom);
 
   // Polygon through the points, closed (the last point joins the first). Fill: pixel (x, y) is

@@ -141,7 +141,7 @@ TEST(DrawShape, StampsCoverTheirKnownNumberOfPixels) {
     int kind;
     long long pixels, unclipped;  // in 200 x 200, and with the column and row beyond it
   } cases[] = {{1, 40000, 40000},
-               {2, 31380, 31380},
+               {2, 31492, 31492},
                {3, 17371, 17372},
                {4, 22576, 22576 + 68 + 68},
                {5, 12962, 12963}};
@@ -262,8 +262,8 @@ TEST(MakeShapeGlyph, IsTheBlueShapeOnWhiteWithWhiteTransparent) {
     c.SetPenColor(kBlue);
     c.SetBrushColor(kBlue);
     DrawShape(c, 30, 30, 10, 10, kind);
-    EXPECT_EQ(glyph, expected) << "kind " << kind << "\n"
-                               << testsupport::BitmapText(glyph, 0, 0, 50, 50);
+    EXPECT_TRUE(glyph == expected) << "kind " << kind << "\n"
+                                   << testsupport::BitmapDiff(expected, glyph);
     for (int y = 0; y < 50; ++y)
       for (int x = 0; x < 50; ++x)
         if (x < 10 || y < 10 || x > 40 || y > 40) {

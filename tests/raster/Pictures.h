@@ -3,12 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "raster/Bitmap.h"
 #include "support/BitmapText.h"
+
+namespace raster {
+// Lets gtest show a bitmap in a failed comparison: as text when small, else by its size.
+inline void PrintTo(const Bitmap& b, std::ostream* os) {
+  *os << b.Width() << " x " << b.Height() << " bitmap";
+  if (b.Width() <= 64 && b.Height() <= 64)
+    *os << "\n" << testsupport::BitmapText(b, 0, 0, b.Width(), b.Height());
+}
+}  // namespace raster
 
 // Small bitmaps written as text for exact pixel tests, in the legend of BitmapText:
 // '.' black, '#' blue, 'w' white.

@@ -114,6 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
          6,
          {"..#######...", ".#wwwwwww#..", "#wwwwwwwww#.", "#wwwwwwwww#.", ".#wwwwwww#..",
           "..#######...", "............"}},
+        // An even size doubles the middle row and column of the 9 x 9 circle.
+        {"Even10x10",
+         0,
+         0,
+         10,
+         10,
+         {"...####....", ".##wwww##..", ".#wwwwww#..", "#wwwwwwww#.", "#wwwwwwww#.", "#wwwwwwww#.",
+          "#wwwwwwww#.", ".#wwwwww#..", ".##wwww##..", "...####....", "..........."}},
         {"Shifted", 1, 2, 4, 5, {".....", ".....", "..#..", ".#w#.", "..#..", "....."}},
         {"TwoHighIsARectangle", 0, 0, 5, 2, {"#####.", "#####.", "......"}},
         {"TwoWideIsARectangle", 0, 0, 2, 3, {"##.", "##.", "##.", "..."}},
@@ -122,28 +130,27 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The midpoint circle, stepped over the first quadrant in doubled coordinates from the top,
-// mirrored: an independent reference for the row-by-row ellipse.
+// The midpoint circle, stepped over one octant pair from the top in integer arithmetic and
+// mirrored; an even size doubles the middle row and column of the next smaller odd one. An
+// independent reference for the row-by-row ellipse.
 Bitmap SteppedCircle(int size) {
-  const long long d = size - 1, p = d & 1;  // doubled radius; u and v have its parity
-  auto f = [d](long long u, long long v) { return u * u + v * v - d * d; };
+  const int odd = size % 2 == 1 ? size : size - 1, r = (odd - 1) / 2, extra = size - odd;
   Bitmap b(size, size);
-  auto plot = [&](long long u, long long v) {
-    for (int su : {-1, 1})
-      for (int sv : {-1, 1})
-        b.SetPixel(static_cast<int>((d + su * u) / 2), static_cast<int>((d + sv * v) / 2), kBlue);
+  auto plot = [&](int x, int y) {
+    for (int px : {r - x, r + x + extra})
+      for (int py : {r - y, r + y + extra}) b.SetPixel(px, py, kBlue);
   };
-  long long u = p, v = d;
-  plot(u, v);
-  while (u < v) {  // flat part: step u, keep v while the midpoint below lies inside
-    if (f(u + 2, v - 1) > 0) v -= 2;
-    u += 2;
-    plot(u, v);
+  int x = 0, y = r;
+  plot(x, y);
+  while (x < y) {  // flat: step x; drop a row when the midpoint below lies outside
+    if ((2 * x + 2) * (2 * x + 2) + (2 * y - 1) * (2 * y - 1) > 4 * r * r) --y;
+    ++x;
+    plot(x, y);
   }
-  while (v > p) {  // steep part: step v, move out while the midpoint beside lies inside
-    if (f(u + 1, v - 2) <= 0) u += 2;
-    v -= 2;
-    plot(u, v);
+  while (y > 0) {  // steep: step y; move out when the midpoint beside lies inside
+    if ((2 * x + 1) * (2 * x + 1) + (2 * y - 2) * (2 * y - 2) <= 4 * r * r) ++x;
+    --y;
+    plot(x, y);
   }
   return b;
 }
@@ -154,8 +161,8 @@ TEST(Ellipse, CircleOutlinesAreTheMidpointCircles) {
     s.canvas.SetBrushClear();
     s.canvas.Ellipse(0, 0, size, size);
     const Bitmap want = SteppedCircle(size);
-    ASSERT_EQ(s.bitmap, want) << "circle " << size << "\n"
-                              << testsupport::BitmapDiff(want, s.bitmap);
+    ASSERT_TRUE(s.bitmap == want) << "circle " << size << "\n"
+                                  << testsupport::BitmapDiff(want, s.bitmap);
   }
 }
 
