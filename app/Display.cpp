@@ -11,15 +11,20 @@ using raster::Canvas;
 using raster::RasterOp;
 
 void ComposeDisplay(Bitmap& display, const Bitmap& picture, const Bitmap& overlay, bool exercise) {
-  RasterOp op = RasterOp::SrcCopy;
-  if (exercise) {
-    // The copy takes over the overlay's transparency settings; they are set again below.
-    display = overlay;
-    op = RasterOp::SrcInvert;
-  }
   display.SetTransparentColor(kBlack);
   display.SetTransparent(true);
-  Canvas(display).DrawWithOp(0, 0, picture, op);
+  if (!exercise) {
+    Canvas(display).DrawWithOp(0, 0, picture, RasterOp::SrcCopy);
+    return;
+  }
+  // display := overlay, then display XOR picture; in one pass when all three are the area's size.
+  if (display.Width() != overlay.Width() || display.Height() != overlay.Height())
+    display.SetSize(overlay.Width(), overlay.Height());
+  if (!raster::CombineBitmaps(display, overlay, picture, RasterOp::SrcInvert)) {
+    Canvas canvas(display);
+    canvas.DrawWithOp(0, 0, overlay, RasterOp::SrcCopy);
+    canvas.DrawWithOp(0, 0, picture, RasterOp::SrcInvert);
+  }
 }
 
 void DrawShapeOutline(Canvas& canvas, int left, int top, int kind) {

@@ -350,8 +350,7 @@ void Canvas::DrawTransparent(int x, int y, const Bitmap& src, Pixel transparent)
   for (int r = 0; r < box.height; ++r) {
     Pixel* d = bitmap_->Row(box.dst_y + r) + box.dst_x;
     const Pixel* s = src.Row(box.src_y + r) + box.src_x;
-    for (int i = 0; i < box.width; ++i)
-      if ((s[i] & kRgbMask) != transparent) d[i] = s[i] & kRgbMask;
+    ApplyTransparentRow(d, s, box.width, transparent);
   }
 }
 
