@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QMetaType>
+#include <QString>
+
+// The published methods of a class are the slots and invokable methods its meta-object declares,
+// searched from the class up through its ancestors. A method's code address is its declaring
+// meta-object with its index there: the same for the class and every descendant, stable for the
+// run, and none (null) when no method was found.
+struct TMethodCode {
+  const QMetaObject* cls = nullptr;
+  int index = -1;
+
+  explicit operator bool() const { return cls != nullptr; }
+  friend bool operator==(const TMethodCode&, const TMethodCode&) = default;
+};
+
+// A method bound to an instance, as the class library's method pointers are: (code, data).
+struct TMethod {
+  TMethodCode Code;
+  QObject* Data = nullptr;
+
+  explicit operator bool() const { return bool(Code) && Data; }
+  friend bool operator==(const TMethod&, const TMethod&) = default;
+};
+
+namespace Classes {
+
+// Method names of the class library are short strings: at most this many characters count.
+inline constexpr int kMaxMethodName = 255;
+
+// The first published method called `name` (ASCII case ignored, cut to 255 characters) of `cls`
+// and then of its ancestors; none when there is none.
+TMethodCode FindPublishedMethod(const QMetaObject* cls, const QString& name);
+// The name of the published method of `cls` or an ancestor at `code`; empty when there is none.
+QString PublishedMethodName(const QMetaObject* cls, TMethodCode code);
+
+// Whether the method takes no arguments, or exactly one object (the sender).
+bool IsPlainMethod(TMethodCode code);
+bool IsNotifyMethod(TMethodCode code);
+
+// Calls the method on its instance, with no arguments or with the sender. A method that does not
+// take those arguments, or a sender of a class the method does not take, raises EInvalidCast.
+void CallMethod(const TMethod& method);
+void CallNotify(const TMethod& method, QObject* sender);
+
+}  // namespace Classes
+
+Q_DECLARE_METATYPE(TMethod)
