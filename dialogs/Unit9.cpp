@@ -1,0 +1,100 @@
+#include "dialogs/Unit9.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "controls/Image.h"
+#include "controls/LMD3DLabel.h"
+#include "controls/LMDProgressFill.h"
+#include "platform/BitmapResource.h"
+#include "platform/Fonts.h"
+#include "platform/SystemColors.h"
+
+int SplashTicks = 0;
+
+namespace {
+
+// The big font ("Courier New" bold) at another character height.
+QFont BigFontOf(int pixel_height) {
+  QFont font = BigFont();
+  font.setPixelSize(pixel_height);
+  return font;
+}
+
+}  // namespace
+
+TForm9::TForm9(QWidget* parent) : TDialogForm(parent, 472, 298) {
+  // A dialog frame with its title only: no system menu, no close box.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowTitle(QStringLiteral("О программе"));
+  setFont(SansFont(11));
+
+  Image1 = new TImage(this);
+  Image1->setGeometry(10, 10, 96, 96);
+  Image1->SetPicture(LoadEmbeddedBitmap(QStringLiteral(":/resources/bitmap/EMBLEM.bmp")));
+  Image1->SetTransparent(true);
+
+  auto label = [this](const QRect& box, int pixel_height, const QString& caption) {
+    auto* made = new TLMD3DLabel(this);
+    made->setGeometry(box);
+    made->setFont(BigFontOf(pixel_height));
+    made->SetAlignment(Qt::AlignLeft | Qt::AlignTop);
+    made->SetCaption(caption);
+    return made;
+  };
+  LMDSimpleLabel1 = label({144, 22, 290, 41}, 32, QStringLiteral("Фигурон"));
+  LMDSimpleLabel1->SetStyle(T3DStyle::tdSunkenShadow);
+  LMDSimpleLabel2 = label({144, 72, 123, 24}, 19, QStringLiteral("Версия 1.02"));
+  LMDSimpleLabel3 = label({8, 114, 457, 105}, 19,
+                          QStringLiteral("Обучающая программа-тренажер для исследования свойств "
+                                         "логических операций на примере компьютерной графики"));
+  LMDSimpleLabel3->SetAlignment(Qt::AlignCenter);
+  LMDSimpleLabel3->SetWordWrap(true);
+  LMDSimpleLabel4 =
+      label({10, 272, 452, 19}, 15, QStringLiteral("© 2026 Проект «Фигурон». Все права защищены."));
+
+  LMDProgressFill1 = new TLMDProgressFill(this);
+  LMDProgressFill1->setGeometry(19, 235, 433, 20);
+  LMDProgressFill1->SetRange(0, 100);
+  LMDProgressFill1->SetPosition(0);
+  LMDProgressFill1->SetBarColor(ToQColor(clHighlight));
+
+  // The only control that takes the focus, so first in the tab order; lies over the fill.
+  LMDButton1 = new QPushButton(QStringLiteral("ОК"), this);
+  LMDButton1->setGeometry(167, 229, 139, 33);
+  LMDButton1->setFont(BigFont());
+  LMDButton1->hide();
+  connect(LMDButton1, &QPushButton::clicked, this, &TForm9::LMDButton1Click);
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(500);
+  connect(Timer1, &QTimer::timeout, this, &TForm9::Timer1Timer);
+  Timer1->start();
+}
+
+void TForm9::Timer1Timer() {
+  ++SplashTicks;
+  if (SplashTicks > 10) {
+    Timer1->stop();
+    close();
+    return;
+  }
+  LMDProgressFill1->SetPosition(SplashTicks * 10);
+  LMDProgressFill1->repaint();
+}
+
+void TForm9::LMDButton1Click() { close(); }
+
+void TForm9::ShowSplash() {
+  if (!Timer1->isActive()) return;
+  ShowModalCentred();
+}
+
+void TForm9::ShowAbout() {
+  LMDProgressFill1->hide();
+  LMDButton1->show();
+  ShowModalCentred();
+}
+
+void TForm9::keyPressEvent(QKeyEvent* event) { event->ignore(); }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "dialogs/DialogForm.h"
+
+class QKeyEvent;
+class QPushButton;
+class QTimer;
+class TImage;
+class TLMD3DLabel;
+class TLMDProgressFill;
+
+// Number of splash timer ticks handled so far, over all of the run; 0 at program start and never
+// reset by the program (tests set it back before each form they make).
+extern int SplashTicks;
+
+// The about box, which also serves as the start-up splash. Its timer starts when the form is
+// made; shown as the splash, the fill advances at each tick and the form closes itself at the
+// eleventh. Shown as the about box, the fill gives way to the "ОК" button. The form has no border
+// icons and no closing keys: the splash closes only by its timer, the about box only by its
+// button. Closing hides the form; it is made once and reused.
+class TForm9 : public TDialogForm {
+  Q_OBJECT
+
+ public:
+  // `parent` is the main window, over which the form is centred.
+  explicit TForm9(QWidget* parent = nullptr);
+
+  TImage* Image1;                      // the emblem, drawn without its lime background
+  TLMD3DLabel* LMDSimpleLabel1;        // Фигурон
+  TLMD3DLabel* LMDSimpleLabel2;        // the version
+  TLMD3DLabel* LMDSimpleLabel3;        // what the program is for
+  TLMD3DLabel* LMDSimpleLabel4;        // the rights notice
+  TLMDProgressFill* LMDProgressFill1;  // the splash's progress
+  QPushButton* LMDButton1;             // ОК, the about box's only way out
+  QTimer* Timer1;                      // the splash timer, 500 ms
+
+  // Tick of Timer1: counts SplashTicks; past the tenth tick stops the timer and closes the form,
+  // otherwise shows SplashTicks * 10 percent on the fill.
+  void Timer1Timer();
+  // Click of ОК: closes the form.
+  void LMDButton1Click();
+
+  // The splash at the main window's first activation: shows the form modally, centred, until its
+  // timer closes it. When the timer has already run out before the splash could be shown, the
+  // splash is over and nothing is shown (it could not be closed at all otherwise).
+  void ShowSplash();
+  // The about box of "О программе": hides the fill, shows ОК and shows the form modally,
+  // centred, until ОК is pressed.
+  void ShowAbout();
+
+ protected:
+  // No key closes the form: neither Escape nor Enter on the form itself. ОК takes Enter and
+  // Space while it has the focus, as any button does.
+  void keyPressEvent(QKeyEvent* event) override;
+};
