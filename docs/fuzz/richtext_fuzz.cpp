@@ -1,0 +1,28 @@
+// libFuzzer entry point over the rich-text reader: any bytes must load without a crash, a hang or
+// unbounded growth. Built apart with clang (-fsanitize=fuzzer,address) against figuron_ui;
+// seeds are in tests/docs/corpus/richtext/.
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QTextDocument>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "docs/richtext/RichTextReader.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  // Text formats name fonts, so a GUI application must exist; no display is needed.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QGuiApplication app(*argc, *argv);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const QByteArray rtf =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  QTextDocument document;
+  LoadRichText(document, rtf);
+  // The reader promises no more characters than bytes (plus the final paragraph mark).
+  if (static_cast<std::size_t>(document.characterCount()) > size + 1) std::abort();
+  return 0;
+}
