@@ -1,12 +1,16 @@
 #include "app/Startup.h"
 
+#include <QApplication>
+
 #include "app/Application.h"
+#include "platform/AppIcon.h"
 #include "random/RNDGenHooks.h"
 
 TFiguronForms::TFiguronForms()
-    : Form8(&Form1.LMDImageList1, &Form1), Form2(&Form1.LMDImageList1, &Form1) {
+    : Form8(&Form1.LMDImageList1, &Form1), Form2(&Form1.LMDImageList1, &Form1), Form9(&Form1) {
   Form1.Form8 = &Form8;
   Form1.Form2 = &Form2;
+  Form1.Form9 = &Form9;
 }
 
 int RunFiguron() {
@@ -14,6 +18,7 @@ int RunFiguron() {
   TApplication& application = TApplication::Instance();
   application.Initialize();
   application.SetTitle(QStringLiteral("Фигурон"));
+  QApplication::setWindowIcon(ApplicationIcon());
   int result = 0;
   {
     // The first form created is the main window: closing it ends the application.

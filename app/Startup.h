@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit8.h"
+#include "dialogs/Unit9.h"
 
 // The program's forms, made once in their order and kept until exit: the main window first (it
 // paints the button faces the dialogs use), then the dialogs, which it is told about.
@@ -11,6 +12,7 @@ struct TFiguronForms {
   TForm1 Form1;
   TForm8 Form8;
   TForm2 Form2;
+  TForm9 Form9;
 };
 
 // The trainer's start-up sequence after the Qt application object exists: the random generator's

@@ -29,6 +29,7 @@
 #include "controls/SpeedButton.h"
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit8.h"
+#include "dialogs/Unit9.h"
 #include "platform/Cursor.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -210,6 +211,7 @@ void TForm1::CreateMenu() {
   N8 = N3->addAction(QStringLiteral("О программе"));
 
   connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+  connect(N8, &QAction::triggered, this, &TForm1::N8Click);
   connect(N10, &QAction::triggered, this, &TForm1::N10Click);
   connect(mnuExit, &QAction::triggered, this, &TForm1::mnuExitClick);
 }
@@ -288,7 +290,10 @@ void TForm1::FormCreate() {
   StartExerciseClock();
 
   SpeedButton1->SetDown(true);
-  OnFirstActivate = [this] { N42Click(); };
+  OnFirstActivate = [this] {
+    if (Form9) Form9->ShowSplash();
+    N42Click();
+  };
 }
 
 void TForm1::MakeShapeGlyphs() {
@@ -381,6 +386,8 @@ void TForm1::N4Click() {
   ComposeDisplay();
   FlickerFreePaintBox1->update();
 }
+
+void TForm1::N8Click() { Form9->ShowAbout(); }
 
 void TForm1::N10Click() {
   // The action toggles its own check mark before this runs; the caption follows it.

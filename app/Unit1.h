@@ -23,6 +23,7 @@ class TShape;
 class TSpeedButton;
 class TForm2;
 class TForm8;
+class TForm9;
 
 namespace raster {
 class Canvas;
@@ -104,6 +105,7 @@ class TForm1 : public QMainWindow {
   // The dialogs the window shows; made after it (they use its button faces).
   TForm8* Form8 = nullptr;
   TForm2* Form2 = nullptr;
+  TForm9* Form9 = nullptr;
 
   // What runs on the window's first activation; cleared once it has run.
   std::function<void()> OnFirstActivate;
@@ -121,6 +123,7 @@ class TForm1 : public QMainWindow {
   QColor LMDProgress1GetColor(int nr, QColor proposed);
   void N42Click();
   void N4Click();
+  void N8Click();
   void N10Click();
   void mnuExitClick();
   void Timer1Timer();

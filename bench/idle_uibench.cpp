@@ -3,6 +3,7 @@
 // timer, measured in the same run as a share of one core.
 #include <sys/resource.h>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -59,8 +60,16 @@ int main(int argc, char** argv) {
     SetScreenInfoOverride(ScreenInfo{24, 1024, 768});
     rndgen::RNDGenStartup();
     TFiguronForms forms;
+    // The first activation's splash and help page are closed at once, as a pupil would.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        dialog->accept();
+    });
+    closer.start(10);
     forms.Form1.show();
-    QCoreApplication::processEvents();  // the first activation enters free mode
+    while (forms.Form1.OnFirstActivate) QCoreApplication::processEvents();
+    closer.stop();
     trainer = IdleShare(seconds);
     rndgen::RNDGenShutdown();
   }

@@ -3,6 +3,7 @@
 // display checks.
 #include <gtest/gtest.h>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "controls/LMDBackPanel.h"
 #include "controls/LMDMMButton.h"
 #include "controls/LMDProgress.h"
+#include "controls/LMDProgressFill.h"
 #include "controls/Label.h"
 #include "controls/Panel.h"
 #include "controls/SpeedButton.h"
@@ -106,6 +108,28 @@ TEST(MainWindowStart, BeforeTheFirstActivationBothButtonsShowAndTheClockRuns) {
   EXPECT_EQ(form.LMDProgress1->Value(), 5);
   EXPECT_TRUE(form.Timer1->isActive()) << "the exercise clock runs from creation";
   EXPECT_TRUE(form.OnFirstActivate != nullptr);
+}
+
+TEST(MainWindowStart, FirstActivationShowsTheSplashThenEntersFreeMode) {
+  SetScreenInfoOverride(ScreenInfo{24, 1024, 768});
+  TApplication::Instance().ResetForTests();
+  SplashTicks = 0;  // a new run of the program
+  TFiguronForms forms;
+  SetScreenInfoOverride(std::nullopt);
+  ModalCloser closer;
+  forms.Form1.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !forms.Form1.OnFirstActivate; }, 10000));
+  ASSERT_GE(closer.Seen().size(), 1);
+  EXPECT_TRUE(closer.Seen()[0].startsWith(QStringLiteral("О программе|")))
+      << closer.Seen()[0].toStdString();
+  EXPECT_FALSE(forms.Form1.LMDMMButton3->isVisible());
+  // The about box from the menu: the same form with its button and no fill.
+  const qsizetype before = closer.Seen().size();
+  forms.Form1.N8->trigger();
+  ASSERT_EQ(closer.Seen().size(), before + 1);
+  EXPECT_TRUE(closer.Seen().last().startsWith(QStringLiteral("О программе|")));
+  EXPECT_TRUE(forms.Form9.LMDButton1->isVisibleTo(&forms.Form9));
+  EXPECT_FALSE(forms.Form9.LMDProgressFill1->isVisibleTo(&forms.Form9));
 }
 
 TEST_F(MainWindowTest, FirstActivationEntersFreeModeOnlyOnce) {

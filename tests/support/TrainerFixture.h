@@ -10,6 +10,7 @@
 #include "platform/Cursor.h"
 #include "platform/Screen.h"
 #include "raster/Bitmap.h"
+#include "support/ModalCloser.h"
 
 // The program's real forms on a large enough screen, the main window shown and activated (so free
 // mode is entered), with the pupil's ways of using the working area.
@@ -18,10 +19,14 @@ class TrainerFixture : public ::testing::Test {
   void SetUp() override {
     SetScreenInfoOverride(ScreenInfo{24, 1024, 768});
     TApplication::Instance().ResetForTests();
+    SplashTicks = 0;  // each test is a new run of the program
     forms = std::make_unique<TFiguronForms>();
     form = &forms->Form1;
+    // The first activation shows the splash and the free-mode help page; a pupil closes them.
+    ModalCloser closer;
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->OnFirstActivate; }, 10000));
   }
   void TearDown() override {
     forms.reset();
