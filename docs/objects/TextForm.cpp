@@ -329,9 +329,10 @@ void WriteValue(QByteArray& out, const FormValue& value, int indent) {
 
 void WriteProperties(QByteArray& out, const std::vector<FormProperty>& properties, int indent) {
   for (const FormProperty& property : properties) {
-    out += QByteArray(indent, ' ') + property.name + " = ";
-    WriteValue(out, property.value, indent);
-    out += '\n';
+    QByteArray value;
+    WriteValue(value, property.value, indent);
+    out += QByteArray(indent, ' ') + property.name + " =" + (value.startsWith('\n') ? "" : " ");
+    out += value + '\n';
   }
 }
 
