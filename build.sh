@@ -11,6 +11,7 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation2 fontconfig
+  desktop-file-utils appstream dpkg-dev file
 )
 
 install_missing() {
@@ -43,6 +44,8 @@ case "${1:-}" in
     install_missing
     build default
     ctest --preset default -j "$(jobs)"
+    desktop-file-validate packaging/io.github.figuron.desktop
+    appstreamcli validate --no-net build/default/packaging/io.github.figuron.metainfo.xml
     build asan
     ctest --preset asan -j "$(jobs)"
     ;;
