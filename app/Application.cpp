@@ -24,6 +24,9 @@ void TApplication::Terminate() {
 int TApplication::Run(QWidget* main_form) {
   if (terminated_) return 0;
   main_form->show();
+  // Without a window manager nothing would activate the window, and its first activation starts
+  // the program's work.
+  main_form->activateWindow();
   // Closing the main form ends the loop, also while other windows stay open.
   QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, &QCoreApplication::quit);
   return QApplication::exec();
