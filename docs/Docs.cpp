@@ -340,3 +340,24 @@ QString TDocList::GetNamePath() const {
   return docs ? docs->GetSelf()->objectName() + QStringLiteral(".DocList")
               : QStringLiteral("DocList");
 }
+
+QString TDocList::Audit() const {
+  QStringList problems;
+  for (int i = 0; i < Count(); ++i) {
+    const int level = LevelAt(i);
+    if (i == 0 && level != 0) problems << QStringLiteral("page 0 at level %1").arg(level);
+    if (i > 0 && level > LevelAt(i - 1) + 1)
+      problems << QStringLiteral("page %1 at level %2 after level %3")
+                      .arg(i)
+                      .arg(level)
+                      .arg(LevelAt(i - 1));
+    if (Items(i)->Title().contains(QLatin1Char('\t')))
+      problems << QStringLiteral("tab in title %1").arg(i);
+    if (Items(i)->OwnerList() != this) problems << QStringLiteral("page %1 of another list").arg(i);
+  }
+  if (selected_ && IndexOf(selected_) < 0)
+    problems << QStringLiteral("selected page not in the list");
+  for (const TDoc* doc : history_)
+    if (IndexOf(doc) < 0) problems << QStringLiteral("history page not in the list");
+  return problems.join(QStringLiteral("; "));
+}

@@ -222,6 +222,10 @@ class TDocList : public TOwnedObject {
   // Reads the list from the text of `value` (none: empty text).
   void SetLines(const TStringList* value);
 
+  // What breaks the invariants above (pages added at the end), as text; empty when nothing does.
+  // For tests and the fuzz target.
+  QString Audit() const;
+
   // The owning component's form when there is one, else the owner chain's.
   QObject* GetOwnerForm() const override;
   // "<component>.DocList", or "DocList" without a component.

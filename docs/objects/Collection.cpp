@@ -82,7 +82,15 @@ void TCollection::Assign(TPersistent* source) {
   BeginUpdate();
   try {
     Clear();
-    for (TCollectionItem* item : from->items_) Add()->Assign(item);
+    for (TCollectionItem* item : from->items_) {
+      TCollectionItem* copy = Add();
+      try {
+        copy->Assign(item);
+      } catch (...) {
+        delete copy;  // a failed copy leaves no half-made item behind
+        throw;
+      }
+    }
   } catch (...) {
     EndUpdate();
     throw;

@@ -66,7 +66,8 @@ class TCollection : public TPersistent {
   void EndUpdate();
   int UpdateCount() const { return update_count_; }
 
-  // From another collection: cleared, then one new item per source item, copied by Assign.
+  // From another collection: cleared, then one new item per source item, copied by Assign. An
+  // item that fails to copy is removed again before the error goes on.
   void Assign(TPersistent* source) override;
   // The owner's name path, ".", and the owner's published property that holds this collection;
   // the class name when either is missing.

@@ -245,7 +245,7 @@ class Parser {
       code = code * (hex ? 16 : 10) + d;
       if (code > 255) Fail("Invalid character code");
     }
-    if (digits == 0) Fail("Invalid character code");
+    if (digits == 0 || (!AtEnd() && IsIdentChar(*p_))) Fail("Invalid character code");
     return code;
   }
 

@@ -7,26 +7,18 @@
 
 #include "docs/Docs.h"
 #include "docs/objects/Component.h"
-#include "tests/docs/RecordingDocs.h"
+#include "tests/docs/DocsTesting.h"
 
 namespace {
 
 using docstest::Label;
+using docstest::Raised;
 using docstest::RecordingDocs;
 
 class TDocsTestForm : public QWidget, public TCustomForm {
   Q_OBJECT
   Q_INTERFACES(TCustomForm)
 };
-
-std::string Raised(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message().toStdString();
-  }
-  return "(nothing raised)";
-}
 
 // ---- Entries ----------------------------------------------------------------------------------
 

@@ -7,8 +7,11 @@
 #include <memory>
 
 #include "docs/objects/Component.h"
+#include "tests/docs/DocsTesting.h"
 
 namespace {
+
+using docstest::Raised;
 
 // A form with published handlers: one with a sender, one without, one shared with a descendant.
 class TTestForm : public QWidget, public TCustomForm {
@@ -65,15 +68,6 @@ class TSilentCollection : public TOwnedObjectCollection {
       : TOwnedObjectCollection(owner, &TCollection::Make<TOwnedObjectCollectionItem>) {}
   QObject* GetOwnerForm() const override { return nullptr; }
 };
-
-std::string Raised(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message().toStdString();
-  }
-  return "(nothing raised)";
-}
 
 // ---- The owner chain --------------------------------------------------------------------------
 

@@ -7,8 +7,21 @@
 #include <utility>
 
 #include "docs/DocListHost.h"
+#include "docs/objects/MessageSink.h"
 
+// What the document tests share: a recording owner, a message capture and the error text of an
+// action.
 namespace docstest {
+
+// The message of the library error `action` raises, or "(nothing raised)".
+inline std::string Raised(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Exception& e) {
+    return e.Message().toStdString();
+  }
+  return "(nothing raised)";
+}
 
 // A page's label in logs: its title, or "#<index>" while it has none.
 inline QString Label(const TDoc* doc) {
@@ -61,6 +74,18 @@ class RecordingDocs : public TDocListHost {
 
   QStringList log;
   std::function<void(TDoc*)> on_deleted;
+};
+
+// Collects what the components show as messages while it lives.
+class MessageCapture {
+ public:
+  MessageCapture()
+      : previous_(Classes::SetMessageHandler([this](const QString& text) { shown << text; })) {}
+  ~MessageCapture() { Classes::SetMessageHandler(std::move(previous_)); }
+  QStringList shown;
+
+ private:
+  Classes::MessageHandler previous_;
 };
 
 }  // namespace docstest
