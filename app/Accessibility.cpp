@@ -1,0 +1,155 @@
+#include "app/Accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QMouseEvent>
+
+#include "app/Unit1.h"
+#include "controls/FFPBox.h"
+#include "controls/Image.h"
+#include "controls/LMDBackPanel.h"
+#include "controls/LMDMMButton.h"
+#include "controls/LMDProgress.h"
+#include "controls/Label.h"
+#include "controls/Panel.h"
+#include "controls/Shape.h"
+#include "controls/SpeedButton.h"
+
+namespace {
+
+// A control of our own as a screen reader sees it: its role, its name (the one set on the widget,
+// or a label's current caption), a label's caption as its value when the name is a meaning, a
+// speed button's down state as checked, a speed button's press.
+class TControlAccessible : public QAccessibleWidget {
+ public:
+  TControlAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+  QString text(QAccessible::Text t) const override {
+    const auto* label = qobject_cast<const TCustomLabel*>(widget());
+    if (t == QAccessible::Name && label != nullptr && widget()->accessibleName().isEmpty())
+      return label->Caption();
+    if (t == QAccessible::Value && label != nullptr && !widget()->accessibleName().isEmpty())
+      return label->Caption();
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (const auto* button = qobject_cast<const TSpeedButton*>(widget())) {
+      state.checkable = button->GroupIndex() != 0;
+      state.checked = button->Down();
+    }
+    return state;
+  }
+
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (qobject_cast<const TSpeedButton*>(widget()) && widget()->isEnabled())
+      names.prepend(QAccessibleActionInterface::pressAction());
+    return names;
+  }
+
+  // A press is a left click in the button's middle, so the button does what a pointer click does.
+  void doAction(const QString& name) override {
+    if (name != QAccessibleActionInterface::pressAction() ||
+        !qobject_cast<TSpeedButton*>(widget())) {
+      QAccessibleWidget::doAction(name);
+      return;
+    }
+    QWidget* button = widget();
+    const QPointF middle = QRectF(button->rect()).center();
+    const QPointF global = button->mapToGlobal(middle);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, middle, global, Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                        Qt::NoModifier);
+      QCoreApplication::sendEvent(button, &event);
+    }
+  }
+};
+
+// The progress meter as a progress bar from 0 to its maximum.
+class TMeterAccessible : public TControlAccessible, public QAccessibleValueInterface {
+ public:
+  explicit TMeterAccessible(TLMDProgress* meter)
+      : TControlAccessible(meter, QAccessible::ProgressBar) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return TControlAccessible::interface_cast(t);
+  }
+  QVariant currentValue() const override { return Meter()->Value(); }
+  void setCurrentValue(const QVariant&) override {}  // the pupil cannot set it
+  QVariant maximumValue() const override { return Meter()->Maximum(); }
+  QVariant minimumValue() const override { return 0; }
+  QVariant minimumStepSize() const override { return 1; }
+
+ private:
+  TLMDProgress* Meter() const { return static_cast<TLMDProgress*>(widget()); }
+};
+
+// Qt asks with each class name of the object from the most derived one up.
+QAccessibleInterface* TrainerControls(const QString& key, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr) return nullptr;
+  if (key == QLatin1String("TSpeedButton"))
+    return new TControlAccessible(widget, QAccessible::Button);
+  if (key == QLatin1String("TCustomLabel"))
+    return new TControlAccessible(widget, QAccessible::StaticText);
+  if (key == QLatin1String("TLMDProgress"))
+    return new TMeterAccessible(static_cast<TLMDProgress*>(widget));
+  if (key == QLatin1String("TImage") || key == QLatin1String("TShape"))
+    return new TControlAccessible(widget, QAccessible::Graphic);
+  if (key == QLatin1String("TFlickerFreePaintBox"))
+    return new TControlAccessible(widget, QAccessible::Canvas);
+  if (key == QLatin1String("TPanel") || key == QLatin1String("TLMDBackPanel"))
+    return new TControlAccessible(widget, QAccessible::Grouping);
+  return nullptr;
+}
+
+// Installed before any window exists: Qt keeps the first interface made for a widget, and showing
+// or naming a widget already makes one.
+const bool kFactoryInstalled = [] {
+  QAccessible::installFactory(TrainerControls);
+  return true;
+}();
+
+}  // namespace
+
+void NameControlsForScreenReaders(TForm1& form) {
+  const struct {
+    QWidget* control;
+    const char* name;
+  } names[] = {
+      {form.SpeedButton1, "ИЛИ"},
+      {form.SpeedButton2, "И"},
+      {form.SpeedButton3, "НЕ"},
+      {form.SpeedButton9, "ИСКЛЮЧАЮЩЕЕ ИЛИ"},
+      {form.Panel1, "Рисование"},
+      {form.Panel3, "Фигуры"},
+      {form.SpeedButton4, "квадрат"},
+      {form.SpeedButton5, "круг"},
+      {form.SpeedButton6, "треугольник"},
+      {form.SpeedButton7, "крест"},
+      {form.SpeedButton8, "звезда"},
+      {form.Panel2, "Рамка рабочего поля"},
+      {form.FlickerFreePaintBox1, "Рабочее поле"},
+      {form.LMDProgress1, "Ход серии заданий"},
+      {form.LMDBackPanel1, "Время и задания"},
+      {form.Shape1, "Фон панели"},
+      {form.Image6, "Зелёная лампа: общее время до 15 минут"},
+      {form.Image3, "Жёлтая лампа: общее время от 15 до 20 минут"},
+      {form.Image5, "Красная лампа: общее время больше 20 минут"},
+      {form.Image4, "Табло часов"},
+      {form.LMDSimpleLabel1, "Время упражнения"},
+      {form.LMDMMButton1, "Подсказка"},
+      {form.LMDBackPanel3, "Серия заданий"},
+      {form.Image1, "Образец"},
+      {form.LMDMMButton4, "Начать игру"},
+      {form.LMDMMButton2, "Очистить"},
+      {form.LMDMMButton3, "Готово"},
+  };
+  for (const auto& [control, name] : names) control->setAccessibleName(QString::fromUtf8(name));
+}

@@ -1,0 +1,159 @@
+// The main window as a screen reader sees it through Qt's accessibility: every control named (the
+// shapes, the operations, the lamps and the clock by meaning, buttons and labels by caption),
+// speed buttons as toggle buttons that can be pressed, the meter as a progress bar.
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QSet>
+#include <QTest>
+
+#include "app/Accessibility.h"
+#include "app/Unit1.h"
+#include "controls/FFPBox.h"
+#include "controls/Image.h"
+#include "controls/LMDBackPanel.h"
+#include "controls/LMDMMButton.h"
+#include "controls/LMDProgress.h"
+#include "controls/Label.h"
+#include "controls/Panel.h"
+#include "controls/Shape.h"
+#include "controls/SpeedButton.h"
+#include "support/ModalCloser.h"
+#include "support/TrainerFixture.h"
+
+namespace {
+
+QAccessibleInterface* Accessible(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget);
+}
+
+QString Spoken(QWidget* widget, QAccessible::Text text = QAccessible::Name) {
+  QAccessibleInterface* accessible = Accessible(widget);
+  return accessible ? accessible->text(text) : QStringLiteral("<no accessible interface>");
+}
+
+std::string Describe(QWidget* widget) {
+  return std::string(widget->metaObject()->className()) + " at (" + std::to_string(widget->x()) +
+         ", " + std::to_string(widget->y()) + ") in " +
+         (widget->parentWidget() ? widget->parentWidget()->metaObject()->className() : "nothing");
+}
+
+class AccessibilityTest : public TrainerFixture {
+ protected:
+  void SetUp() override {
+    TrainerFixture::SetUp();
+    NameControlsForScreenReaders(*form);
+  }
+};
+
+TEST_F(AccessibilityTest, EveryControlSpeaksItsNameInItsRole) {
+  const struct {
+    QWidget* control;
+    QString name;
+    QAccessible::Role role;
+  } table[] = {
+      {form->SpeedButton1, "ИЛИ", QAccessible::Button},
+      {form->SpeedButton2, "И", QAccessible::Button},
+      {form->SpeedButton3, "НЕ", QAccessible::Button},
+      {form->SpeedButton9, "ИСКЛЮЧАЮЩЕЕ ИЛИ", QAccessible::Button},
+      {form->SpeedButton4, "квадрат", QAccessible::Button},
+      {form->SpeedButton5, "круг", QAccessible::Button},
+      {form->SpeedButton6, "треугольник", QAccessible::Button},
+      {form->SpeedButton7, "крест", QAccessible::Button},
+      {form->SpeedButton8, "звезда", QAccessible::Button},
+      {form->FlickerFreePaintBox1, "Рабочее поле", QAccessible::Canvas},
+      {form->LMDProgress1, "Ход серии заданий", QAccessible::ProgressBar},
+      {form->Image6, "Зелёная лампа: общее время до 15 минут", QAccessible::Graphic},
+      {form->Image3, "Жёлтая лампа: общее время от 15 до 20 минут", QAccessible::Graphic},
+      {form->Image5, "Красная лампа: общее время больше 20 минут", QAccessible::Graphic},
+      {form->LMDSimpleLabel1, "Время упражнения", QAccessible::StaticText},
+      {form->Label2, "Время", QAccessible::StaticText},
+      {form->LMDSimpleLabel2, "Свободный режим", QAccessible::StaticText},
+      {form->LMDMMButton1, "Подсказка", QAccessible::Button},
+      {form->LMDMMButton4, "Начать игру", QAccessible::Button},
+      {form->LMDMMButton2, "Очистить", QAccessible::Button},
+      {form->LMDMMButton3, "Готово", QAccessible::Button},
+      {form->Image1, "Образец", QAccessible::Graphic},
+      {form->Image4, "Табло часов", QAccessible::Graphic},
+      {form->Shape1, "Фон панели", QAccessible::Graphic},
+      {form->Panel1, "Рисование", QAccessible::Grouping},
+      {form->Panel2, "Рамка рабочего поля", QAccessible::Grouping},
+      {form->Panel3, "Фигуры", QAccessible::Grouping},
+      {form->LMDBackPanel1, "Время и задания", QAccessible::Grouping},
+      {form->LMDBackPanel3, "Серия заданий", QAccessible::Grouping},
+  };
+  for (const auto& row : table) {
+    ASSERT_NE(Accessible(row.control), nullptr) << Describe(row.control);
+    EXPECT_EQ(Spoken(row.control), row.name) << Describe(row.control);
+    EXPECT_EQ(Accessible(row.control)->role(), row.role) << row.name.toStdString();
+  }
+}
+
+// A control added to the window later without a name is caught here; two controls of one name
+// could not be told apart.
+TEST_F(AccessibilityTest, NoControlIsNamelessAndNoTwoShareAName) {
+  QSet<QString> seen;
+  for (QWidget* control : form->centralWidget()->findChildren<QWidget*>()) {
+    const QString name = Spoken(control);
+    EXPECT_FALSE(name.trimmed().isEmpty()) << Describe(control) << " has no name";
+    EXPECT_FALSE(seen.contains(name))
+        << Describe(control) << " repeats the name " << name.toStdString();
+    seen.insert(name);
+  }
+  EXPECT_GE(seen.size(), 29);
+}
+
+TEST_F(AccessibilityTest, LabelsSpeakTheirCurrentCaptionAndTheClockItsTime) {
+  ModalCloser closer;
+  form->LMDMMButton4Click();
+  EXPECT_EQ(Spoken(form->LMDSimpleLabel2), QStringLiteral("Построй рисунок по образцу"));
+  EXPECT_EQ(Spoken(form->LMDSimpleLabel1, QAccessible::Value), QStringLiteral("00:00"));
+  for (int second = 0; second < 75; ++second) form->Timer1Timer();
+  EXPECT_EQ(Spoken(form->LMDSimpleLabel1), QStringLiteral("Время упражнения"));
+  EXPECT_EQ(Spoken(form->LMDSimpleLabel1, QAccessible::Value), QStringLiteral("01:15"));
+  // The lamps tell the session time as their description, which is their tooltip.
+  form->Timer3Timer();
+  EXPECT_TRUE(Spoken(form->Image6, QAccessible::Description).startsWith("Общее время - "));
+}
+
+TEST_F(AccessibilityTest, SpeedButtonsAreToggleButtonsThatAScreenReaderCanPress) {
+  const auto checked = [](TSpeedButton* button) {
+    const QAccessible::State state = Accessible(button)->state();
+    EXPECT_TRUE(state.checkable) << Spoken(button).toStdString();
+    return bool(state.checked);
+  };
+  const auto press = [](TSpeedButton* button) {
+    QAccessibleActionInterface* actions = Accessible(button)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+  };
+  EXPECT_TRUE(checked(form->SpeedButton1)) << "OR is down after start-up";
+  EXPECT_FALSE(checked(form->SpeedButton5));
+  press(form->SpeedButton5);
+  EXPECT_TRUE(form->SpeedButton5->Down());
+  EXPECT_TRUE(checked(form->SpeedButton5));
+  press(form->SpeedButton4);  // the group keeps one button down
+  EXPECT_TRUE(checked(form->SpeedButton4));
+  EXPECT_FALSE(checked(form->SpeedButton5));
+  press(form->SpeedButton4);  // pressing the down button releases it
+  EXPECT_FALSE(form->SpeedButton4->Down());
+  press(form->SpeedButton9);
+  EXPECT_TRUE(checked(form->SpeedButton9));
+  EXPECT_FALSE(checked(form->SpeedButton1));
+}
+
+TEST_F(AccessibilityTest, TheMeterIsAProgressBarOfTheFiveTasks) {
+  ModalCloser closer;
+  QAccessibleValueInterface* value = Accessible(form->LMDProgress1)->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->currentValue().toInt(), 0) << "free mode shows nothing";
+  EXPECT_EQ(value->minimumValue().toInt(), 0);
+  EXPECT_EQ(value->maximumValue().toInt(), 5);
+  form->LMDMMButton4Click();
+  EXPECT_EQ(value->currentValue().toInt(), 5);
+  value->setCurrentValue(2);
+  EXPECT_EQ(form->LMDProgress1->Value(), 5) << "the pupil cannot move the meter";
+}
+
+}  // namespace
