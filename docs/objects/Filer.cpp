@@ -3,6 +3,7 @@
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QPointer>
+#include <algorithm>
 #include <limits>
 
 #include "docs/objects/Collection.h"
@@ -48,22 +49,45 @@ QString DefaultOf(const QObject* object, const QMetaProperty& property) {
   return index < 0 ? QString() : QString::fromLatin1(meta->classInfo(index).value());
 }
 
-// The name a component is referred to by from `root`: its name, or its owner's name and its own.
+// Where names are looked up from a stored component: the component itself, then its owner (the
+// form of a component stored on its own), then the owner's owner (the application, which owns
+// every form).
+std::vector<QObject*> Scopes(QObject* root) {
+  std::vector<QObject*> scopes;
+  for (QObject* scope = root; scope && scopes.size() < 3; scope = ComponentOwner(scope))
+    scopes.push_back(scope);
+  return scopes;
+}
+
+// The name a component is referred to by from `root`: its bare name when the root or the root's
+// owner owns it, else its owner's name and its own.
 QByteArray ReferenceName(QObject* root, QObject* component) {
   QObject* owner = ComponentOwner(component);
   if (!owner || component->objectName().isEmpty()) return QByteArray();
-  if (owner == root) return component->objectName().toUtf8();
+  if (owner == root || owner == ComponentOwner(root)) return component->objectName().toUtf8();
   if (owner->objectName().isEmpty()) return QByteArray();
   return (owner->objectName() + QLatin1Char('.') + component->objectName()).toUtf8();
 }
 
+QObject* FindInScopes(QObject* root, const QString& name) {
+  for (QObject* scope : Scopes(root))
+    if (QObject* found = FindComponent(scope, name)) return found;
+  return nullptr;
+}
+
 QObject* ResolveReference(QObject* root, const QByteArray& name) {
   const qsizetype dot = name.indexOf('.');
-  if (dot < 0) return FindComponent(root, QString::fromUtf8(name));
-  const QString prefix = QString::fromUtf8(name.left(dot));
-  QObject* scope = FindComponent(root, prefix);
-  if (!scope) scope = FindComponent(ComponentOwner(root), prefix);
+  if (dot < 0) return FindInScopes(root, QString::fromUtf8(name));
+  QObject* scope = FindInScopes(root, QString::fromUtf8(name.left(dot)));
   return scope ? FindComponent(scope, QString::fromUtf8(name.mid(dot + 1))) : nullptr;
+}
+
+// A handler named in stored data: a published method of the root or of the root's owner.
+TMethod FindHandler(QObject* root, const QString& name) {
+  for (QObject* scope : Scopes(root))
+    if (const TMethodCode code = FindPublishedMethod(scope->metaObject(), name))
+      return {code, scope};
+  return {};
 }
 
 std::vector<FormProperty> WriteProperties(TPersistent* object, QObject* root);
@@ -94,8 +118,8 @@ std::optional<FormValue> PublishedValue(TPersistent* object, const QMetaProperty
     const QByteArray text = value.toBool() ? "True" : "False";
     if (fallback.compare(QLatin1String(text), Qt::CaseInsensitive) != 0)
       writer.WriteBoolean(value.toBool());
-  } else if (type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::LongLong) {
-    const qint64 number = type == QMetaType::UInt ? qint64(value.toUInt()) : value.toLongLong();
+  } else if (type == QMetaType::Int || type == QMetaType::UInt) {
+    const qint64 number = type == QMetaType::UInt ? qint64(value.toUInt()) : value.toInt();
     if (fallback != QString::number(number)) writer.WriteInteger(number);
   } else if (type == QMetaType::QString) {
     if (!value.toString().isEmpty()) writer.WriteString(value.toString().toUtf8());
@@ -103,8 +127,9 @@ std::optional<FormValue> PublishedValue(TPersistent* object, const QMetaProperty
     if (!value.toByteArray().isEmpty()) writer.WriteString(value.toByteArray());
   } else if (property.metaType() == QMetaType::fromType<TMethod>()) {
     const TMethod method = value.value<TMethod>();
-    if (method.Data == root && method.Code) {
-      const QString name = PublishedMethodName(root->metaObject(), method.Code);
+    const std::vector<QObject*> scopes = Scopes(root);
+    if (method.Code && std::find(scopes.begin(), scopes.end(), method.Data) != scopes.end()) {
+      const QString name = PublishedMethodName(method.Data->metaObject(), method.Code);
       if (!name.isEmpty()) writer.WriteIdent(name.toUtf8());
     }
   } else {
@@ -201,10 +226,8 @@ void ReadPublished(QObject* object, const QMetaProperty& property, TReader& read
     if (reader.NextValue() == TValueType::vaNil) {
       reader.SkipValue();
     } else {
-      QObject* root = reader.Root();
-      method = {FindPublishedMethod(root->metaObject(), QString::fromUtf8(reader.ReadIdent())),
-                root};
-      if (!method.Code) FailAt(line, QStringLiteral("Invalid property value"));
+      method = FindHandler(reader.Root(), QString::fromUtf8(reader.ReadIdent()));
+      if (!method) FailAt(line, QStringLiteral("Invalid property value"));
     }
     Store(object, property, QVariant::fromValue(method), line);
   } else {

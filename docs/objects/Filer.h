@@ -21,7 +21,9 @@ class TPersistent;
 // Q_CLASSINFO("Default.<name>", ...) ("-1", "True", an enumeration name). Integers, Booleans,
 // strings (QString as UTF-8, QByteArray as bytes), enumerations (by name), collections (items
 // with their own properties), component references (by name) and methods (TMethod, by the
-// name of a published method of the root) are written.
+// name of a published method) are written. Names of components and methods are looked up from
+// the stored component, then from its owner and the owner's owner, so a component stored on its
+// own names its form's controls and handlers as a whole form would.
 
 enum class TValueType {
   vaNull,

@@ -6,6 +6,8 @@
 #include "docs/objects/Collection.h"
 #include "docs/objects/Component.h"
 #include "docs/objects/Exceptions.h"
+#include "docs/objects/Filer.h"
+#include "docs/objects/PublishedMethods.h"
 
 namespace {
 
@@ -132,6 +134,104 @@ TEST(Collections, ReportItemChangesAndCopyItemByItem) {
   } catch (const EListError& e) {
     EXPECT_EQ(e.Message(), QStringLiteral("List index out of bounds (1)"));
   }
+}
+
+// ---- References and handlers in stored data ----------------------------------------------------
+
+class TStreamForm : public QWidget, public TCustomForm {
+  Q_OBJECT
+  Q_INTERFACES(TCustomForm)
+
+ public Q_SLOTS:
+  void Docs1Change(QObject*) {}
+};
+
+// A component stored on its own that names controls and a handler of its form.
+class TViewHolder : public TComponent {
+  Q_OBJECT
+  Q_PROPERTY(QWidget* View READ View WRITE SetView)
+  Q_PROPERTY(QWidget* Other READ Other WRITE SetOther)
+  Q_PROPERTY(TMethod OnChange READ OnChange WRITE SetOnChange)
+
+ public:
+  using TComponent::TComponent;
+  QWidget* View() const { return view_; }
+  void SetView(QWidget* view) { view_ = view; }
+  QWidget* Other() const { return other_; }
+  void SetOther(QWidget* other) { other_ = other; }
+  TMethod OnChange() const { return on_change_; }
+  void SetOnChange(TMethod method) { on_change_ = method; }
+  void Loaded() override { view_when_loaded = view_; }
+  QWidget* view_when_loaded = nullptr;
+
+ private:
+  QWidget* view_ = nullptr;
+  QWidget* other_ = nullptr;
+  TMethod on_change_;
+};
+
+class StreamedReferences : public ::testing::Test {
+ protected:
+  StreamedReferences() {
+    Own(&form7, "Form7", &app);
+    Own(&form8, "Form8", &app);
+    Own(rich_edit1, "RichEdit1", &form7);
+    Own(button1, "Button1", &form8);
+    Own(&not_a_widget, "Timer1", &form7);
+  }
+  static void Own(QObject* component, const char* name, QObject* owner) {
+    component->setObjectName(QLatin1String(name));
+    Classes::InsertComponent(owner, component);
+  }
+  QByteArray Write(TViewHolder& holder) {
+    return Classes::ObjectResourceToText(Classes::WriteComponentRes("R", &holder));
+  }
+  void Read(const QByteArray& text, TViewHolder& holder) {
+    Classes::ReadComponentRes(Classes::ObjectTextToResource(text), &holder);
+  }
+
+  QObject app;
+  TStreamForm form7, form8;
+  QWidget* rich_edit1 = new QWidget(&form7);
+  QWidget* button1 = new QWidget(&form8);
+  QObject not_a_widget;
+};
+
+TEST_F(StreamedReferences, NameTheFormsControlsAndHandlersAndResolveAfterReading) {
+  TViewHolder holder(&form7);
+  holder.setObjectName(QStringLiteral("Docs1"));
+  holder.SetView(rich_edit1);
+  holder.SetOther(button1);
+  holder.SetOnChange({Classes::FindPublishedMethod(form7.metaObject(), "docs1change"), &form7});
+  const QByteArray text = Write(holder);
+  EXPECT_EQ(text.toStdString(),
+            "object Docs1: TViewHolder\n"
+            "  View = RichEdit1\n"
+            "  Other = Form8.Button1\n"
+            "  OnChange = Docs1Change\n"
+            "end\n");
+
+  TViewHolder back(&form7);
+  Read(text, back);
+  EXPECT_EQ(back.View(), rich_edit1);
+  EXPECT_EQ(back.view_when_loaded, rich_edit1) << "references resolve before Loaded";
+  EXPECT_EQ(back.Other(), button1);
+  EXPECT_EQ(back.OnChange(), holder.OnChange());
+  EXPECT_FALSE(Classes::IsLoading(&back));
+}
+
+TEST_F(StreamedReferences, UnknownNamesStayUnresolvedAndUnknownHandlersFail) {
+  TViewHolder holder(&form7);
+  Read("object TViewHolder\n  View = Timer1\n  Other = Missing\nend", holder);
+  EXPECT_EQ(holder.View(), nullptr) << "a component of another class is not taken";
+  EXPECT_EQ(holder.Other(), nullptr);
+  try {
+    Read("object TViewHolder\n\n  OnChange = NoSuchHandler\nend", holder);
+    ADD_FAILURE() << "nothing raised";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Invalid property value on line 3"));
+  }
+  EXPECT_FALSE(Classes::IsLoading(&holder));
 }
 
 }  // namespace
