@@ -2,6 +2,13 @@
 
 #include <cstring>
 
+void TCustomMacro::Run() {
+  for (int i = 0; i < Count(); ++i)
+    if (!Items(i)->TryExecute())
+      throw EInvalidArgument(
+          QStringLiteral("Invalid argument in macro %1 on line %2.").arg(GetNamePath()).arg(i));
+}
+
 void TFilerMacroItem::SetCmd(TMacroCmd cmd) {
   using namespace Macro;
   cmd_ = cmd;

@@ -31,12 +31,22 @@ Q_ENUM_NS(TMacroCmd)
 
 using Macro::TMacroCmd;
 
-// One live step. Its targets, commands and running are added by the macro work.
+// Raised by Run for a step that cannot run.
+class EInvalidArgument : public Exception {
+  using Exception::Exception;
+};
+
+// One live step.
 class TMacroItem : public TOwnedObjectCollectionItem {
   Q_OBJECT
 
  public:
   explicit TMacroItem(TCollection* collection) : TOwnedObjectCollectionItem(collection) {}
+
+  // Performs the step without checking it.
+  virtual void Execute() {}
+  // Re-resolves and checks the step, performs it when it passes; tells whether it passed.
+  virtual bool TryExecute() { return false; }
 };
 
 // A live macro: an owned collection of steps; pages type their macros with this class.
@@ -47,6 +57,10 @@ class TCustomMacro : public TOwnedObjectCollection {
   explicit TCustomMacro(QObject* owner)
       : TOwnedObjectCollection(owner, &TCollection::Make<TMacroItem>) {}
   TMacroItem* Items(int index) const { return static_cast<TMacroItem*>(TCollection::Items(index)); }
+
+  // Performs the steps in order; the first that cannot run raises EInvalidArgument "Invalid
+  // argument in macro <name path> on line <index>.", the steps before it staying performed.
+  void Run();
 };
 
 class TMacro : public TCustomMacro {
