@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation2 fontconfig
   desktop-file-utils appstream dpkg-dev file
+  clang libclang-rt-14-dev
 )
 
 install_missing() {
@@ -28,6 +29,23 @@ install_missing() {
 }
 
 jobs() { nproc 2>/dev/null || echo 2; }
+
+# Runs each libFuzzer target for a bounded time on a scratch copy of its seed corpus.
+fuzz() {
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j "$(jobs)"
+  local seconds="${FIGURON_FUZZ_SECONDS:-60}" scratch
+  scratch="$(mktemp -d)"
+  trap 'rm -rf "$scratch"' RETURN
+  for target in textform:tests/docs/corpus richtext:tests/docs/corpus/richtext; do
+    local name="${target%%:*}" seeds="${target#*:}"
+    mkdir -p "$scratch/$name"
+    echo "Fuzzing the ${name} reader for ${seconds} s"
+    QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+      "build/fuzz/docs/fuzz/${name}_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
+      "$scratch/$name" "$seeds"
+  done
+}
 
 build() {
   cmake --preset "$1" >/dev/null
@@ -48,6 +66,7 @@ case "${1:-}" in
     appstreamcli validate --no-net build/default/packaging/io.github.figuron.metainfo.xml
     build asan
     ctest --preset asan -j "$(jobs)"
+    fuzz
     ;;
   bench)
     install_missing
