@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 #include "docs/FilerSup.h"
 #include "docs/objects/Collection.h"
@@ -36,17 +37,114 @@ class EInvalidArgument : public Exception {
   using Exception::Exception;
 };
 
-// One live step.
+class TDoc;
+class TDesignPoint;
+
+// Page index codes of a select step that name a direction instead of a page.
+enum TDocIndex : qint32 {
+  diUpNext = -7,
+  diUp = -6,
+  diDown = -5,
+  diNext = -4,
+  diPrev = -3,
+  diBack = -2,
+  diNone = -1,
+};
+
+// What steps need from the window system: the control class, the pointer walks to controls and
+// points, the mouse buttons and the repaint. The widget side installs the real one.
+class TMacroControls {
+ public:
+  virtual ~TMacroControls() = default;
+  // The class a step's control must be of (the class library's TControl).
+  virtual const QMetaObject* ControlClass() const = 0;
+  virtual void MovePointerToControl(QObject* control) = 0;
+  virtual void MovePointerToDesignPoint(TDesignPoint* point, QObject* form) = 0;
+  virtual void SendMouseDown(QObject* control) = 0;
+  virtual void SendMouseUp(QObject* control) = 0;
+  virtual void Repaint(QObject* control) = 0;
+};
+
+namespace Macro {
+// The controls the steps use (none until installed); returns the one installed before.
+TMacroControls* SetControls(TMacroControls* controls);
+TMacroControls* Controls();
+// Whether `code` is a handler the form's own classes publish; the toolkit's slots of the form
+// (close, deleteLater, …) are none, so no step can reach them.
+bool IsFormHandler(TMethodCode code);
+}  // namespace Macro
+
+// One live step: a command and its targets, kept as texts in reference containers owned by the
+// step and resolved against the form when they are set and again right before the step runs.
 class TMacroItem : public TOwnedObjectCollectionItem {
   Q_OBJECT
+  Q_PROPERTY(Macro::TMacroCmd Cmd READ Cmd WRITE SetCmd)
+  Q_PROPERTY(TComponentContainer* Control READ Control WRITE SetControl)
+  Q_PROPERTY(uint mSeconds READ mSeconds WRITE SetmSeconds)
+  Q_PROPERTY(TExecuteContainer* Method READ Method WRITE SetMethod)
+  Q_PROPERTY(TComponentContainer* Point READ Point WRITE SetPoint)
+  Q_PROPERTY(int SelectDocIndex READ SelectDocIndex WRITE SetSelectDocIndex)
+  Q_PROPERTY(TNotifyContainer* Notify READ Notify WRITE SetNotify)
 
  public:
-  explicit TMacroItem(TCollection* collection) : TOwnedObjectCollectionItem(collection) {}
+  // Raises EOwnedObject for a collection that is not an owned one, before the step exists.
+  explicit TMacroItem(TCollection* collection);
+  ~TMacroItem() override;
 
-  // Performs the step without checking it.
-  virtual void Execute() {}
-  // Re-resolves and checks the step, performs it when it passes; tells whether it passed.
-  virtual bool TryExecute() { return false; }
+  TMacroCmd Cmd() const { return cmd_; }
+  // Stores the command; for mcSelect then resets SelectDocIndex to diNone (reported on its
+  // own); reports the change last.
+  void SetCmd(TMacroCmd cmd);
+  quint32 mSeconds() const { return m_seconds_; }
+  void SetmSeconds(quint32 ms);
+  qint32 SelectDocIndex() const { return select_doc_index_; }
+  void SetSelectDocIndex(qint32 index);
+
+  // The step's own containers. The setters copy the given container's text into them (which
+  // resolves it) and report the change.
+  TComponentContainer* Control() const { return control_.get(); }
+  void SetControl(TComponentContainer* control);
+  TExecuteContainer* Method() const { return method_.get(); }
+  void SetMethod(TExecuteContainer* method);
+  TComponentContainer* Point() const { return point_.get(); }
+  void SetPoint(TComponentContainer* point);
+  TNotifyContainer* Notify() const { return notify_.get(); }
+  void SetNotify(TNotifyContainer* notify);
+
+  // The page whose macro holds the step; none outside a collection or an ownerless macro. Raises
+  // EInvalidCast when the macro's owner is not a page.
+  TDoc* Doc() const;
+  // The highest page index a select step may name: 2147483647 without a page, -1 for a page
+  // of no list, else the last index of the page's list.
+  virtual qint32 LastDocIndex() const;
+  virtual bool UsesControl() const;
+  virtual bool UsesmSeconds() const;
+  virtual bool UsesPoint() const;
+  virtual bool UsesSelectDocIndex() const;
+
+  // Performs the step without checking it first.
+  virtual void Execute();
+  // Re-resolves the step's target and checks it; performs the step when it passes and tells
+  // whether it passed.
+  virtual bool TryExecute();
+
+  // "Notify(Docs1Change)", "Select(diNext)", "MouseToPoint(10,20)", "Sleep(250)", …
+  QString GetDisplayName() const override;
+  // Into another live step: Cmd, Control, Method, mSeconds, Notify, Point, then SelectDocIndex
+  // plainly. Anything else is refused.
+  void AssignTo(TPersistent* dest) override;
+
+ private:
+  QObject* ControlTarget() const;
+
+  TMacroCmd cmd_ = Macro::mcNotify;
+  quint32 m_seconds_ = 0;
+  qint32 select_doc_index_ = diNone;
+  // Freed in the reverse order: Control, Point, Notify, Method.
+  std::unique_ptr<TExecuteContainer> method_;
+  std::unique_ptr<TNotifyContainer> notify_;
+  std::unique_ptr<TComponentContainer> point_;
+  std::unique_ptr<TComponentContainer> control_;
 };
 
 // A live macro: an owned collection of steps; pages type their macros with this class.
@@ -56,7 +154,11 @@ class TCustomMacro : public TOwnedObjectCollection {
  public:
   explicit TCustomMacro(QObject* owner)
       : TOwnedObjectCollection(owner, &TCollection::Make<TMacroItem>) {}
-  TMacroItem* Items(int index) const { return static_cast<TMacroItem*>(TCollection::Items(index)); }
+  // The step at `index`; EInvalidCast for an item that is not a live step.
+  TMacroItem* Items(int index) const {
+    return Classes::ClassCast<TMacroItem>(TCollection::Items(index));
+  }
+  QObject* Owner() const { return GetOwner(); }
 
   // Performs the steps in order; the first that cannot run raises EInvalidArgument "Invalid
   // argument in macro <name path> on line <index>.", the steps before it staying performed.
@@ -100,8 +202,12 @@ class TFilerMacroItem : public TCollectionItem {
   const QString& Notify() const { return notify_; }
   void SetNotify(const QString& text) { notify_ = text; }
 
-  // From another stored step: Cmd through its setter, then the six parameters.
+  // From a live or another stored step: Cmd through the setter, then the six parameters' values
+  // (the texts of a live step's containers).
   void Assign(TPersistent* source) override;
+  // Into a live step: its Cmd, Notify, Method and Control texts, mSeconds, Point text and
+  // SelectDocIndex, all through its setters; each container resolves its text at once.
+  void AssignTo(TPersistent* dest) override;
   bool IsPropertyStored(const char* name) const override;
 
  private:
