@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/Accessibility.h"
 #include "app/Application.h"
 #include "app/ButtonFace.h"
 #include "app/Colors.h"
@@ -290,6 +291,7 @@ void TForm1::FormCreate() {
   StartExerciseClock();
 
   SpeedButton1->SetDown(true);
+  NameControlsForScreenReaders(*this);
   OnFirstActivate = [this] {
     if (Form9) Form9->ShowSplash();
     N42Click();
