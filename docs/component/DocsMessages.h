@@ -1,0 +1,6 @@
+#pragma once
+
+// Shows the document components' messages (errors while a stored page list is read or written)
+// in a modal error box over the active window, captioned with the application's title. The
+// front end installs it once, before any form with stored pages is made.
+void InstallDocsMessageBox();
