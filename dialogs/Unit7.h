@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "dialogs/DialogForm.h"
+#include "docs/objects/Component.h"
+
+class QTextEdit;
+class TDocs;
+class TLMDImageList;
+class TLMDMMButton;
+
+// The help-page dialog: one of the three stored help pages in a read-only rich-text view and an
+// "ОК" button. Made once; its stored form (":/resources/forms/Unit7.txt") gives the caption and
+// Docs1's pages, then selects page 0 and binds RichEdit1, so the view shows page 0 from the start.
+//
+// Enter closes the dialog as in the hint and message dialogs: the read-only view, which has the
+// focus, leaves the key to the dialog. Escape and the close box close it too.
+class TForm7 : public TDialogForm, public TCustomForm {
+  Q_OBJECT
+  Q_INTERFACES(TCustomForm)
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+
+ public:
+  // `faces` is the main window's face list (list 0: raised and pressed 150 x 40 faces); it must
+  // outlive the dialog. Raises EReadError when the stored form cannot be read.
+  explicit TForm7(const TLMDImageList* faces, QWidget* parent = nullptr);
+
+  QTextEdit* RichEdit1;
+  TLMDMMButton* LMDMMButton1;  // ОК
+  TDocs* Docs1;
+
+  QString Caption() const { return windowTitle(); }
+  void SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+  // What each caller does: sets the caption, selects the page (a different page is shown from
+  // its beginning, the same page keeps its place) and shows the dialog modally until it closes.
+  void ShowPage(const QString& caption, int index);
+
+  // The stored form as text, as the dialog is now: its caption and Docs1.
+  QByteArray WriteFormText();
+
+  static constexpr const char* kFormResource = ":/resources/forms/Unit7.txt";
+
+ protected:
+  // The view takes the focus each time the dialog opens.
+  void showEvent(QShowEvent* event) override;
+};

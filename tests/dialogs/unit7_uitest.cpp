@@ -1,0 +1,177 @@
+#include "dialogs/Unit7.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+
+#include "dialogs/DialogHarness.h"
+#include "docs/component/DocsComponent.h"
+
+namespace {
+
+using dialogtest::RunModal;
+
+class Form7Test : public ::testing::Test {
+ protected:
+  Form7Test() { dialogtest::AddMainWindowFaces(faces_); }
+  std::string Shown() const { return dialog_.RichEdit1->toPlainText().toStdString(); }
+  QScrollBar* Bar() const { return dialog_.RichEdit1->verticalScrollBar(); }
+
+  TLMDImageList faces_;
+  TForm7 dialog_{&faces_};
+};
+
+TEST_F(Form7Test, IsLaidOutAsStoredAndShowsPageZeroFromTheStart) {
+  EXPECT_EQ(dialog_.size(), QSize(391, 380));
+  EXPECT_EQ(dialog_.windowTitle(), QStringLiteral("Методические указания"));
+  EXPECT_EQ(dialog_.font().family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(dialog_.font().pixelSize(), 16);
+  EXPECT_FALSE(dialog_.font().bold());
+
+  const QTextEdit* view = dialog_.RichEdit1;
+  EXPECT_EQ(view->geometry(), QRect(10, 10, 371, 301));
+  EXPECT_TRUE(view->isReadOnly());
+  EXPECT_EQ(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_NE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(dialog_.LMDMMButton1->geometry(), QRect(125, 325, 150, 40));
+  EXPECT_EQ(dialog_.LMDMMButton1->text(), QStringLiteral("ОК"));
+
+  const TDocs* docs = dialog_.Docs1;
+  EXPECT_EQ(docs->RichEdit(), view);
+  EXPECT_EQ(docs->DocDisplay(), nullptr);
+  EXPECT_FALSE(docs->ForceVisible());
+  EXPECT_FALSE(docs->UpWhenBack());
+  EXPECT_FALSE(docs->OnChange() || docs->OnGetData() || docs->OnDeletion() || docs->OnSelection() ||
+               docs->OnUpdate());
+  ASSERT_EQ(docs->Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    const TDoc* page = docs->DocList()->Items(i);
+    SCOPED_TRACE(i);
+    EXPECT_EQ(page->Title(), QString());
+    EXPECT_EQ(page->Level(), 0);
+    EXPECT_TRUE(page->Visible());
+    EXPECT_EQ(page->ImageIndex(), -1);
+    EXPECT_EQ(page->StateIndex(), -1);
+    EXPECT_EQ(page->Tag(), 0);
+    EXPECT_EQ(page->MacroBack()->Count() + page->MacroDemo()->Count() + page->MacroNext()->Count() +
+                  page->MacroPrev()->Count(),
+              0);
+  }
+  EXPECT_EQ(docs->SelIndex(), 0);
+  EXPECT_TRUE(docs->DocList()->History().isEmpty());
+  EXPECT_EQ(Shown().rfind("Назначение", 0), 0u) << Shown().substr(0, 80);
+  EXPECT_EQ(view->textCursor().position(), 0);
+}
+
+TEST_F(Form7Test, TheStoredFormReadsBackToTheSameText) {
+  QFile stored(QString::fromLatin1(TForm7::kFormResource));
+  ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+  EXPECT_EQ(dialog_.WriteFormText().toStdString(), stored.readAll().toStdString());
+}
+
+TEST_F(Form7Test, EachCallerShowsItsPageUnderItsCaption) {
+  struct Case {
+    const char* caller;
+    const char* caption;
+    int index;
+    const char* heading;
+  };
+  const Case cases[] = {
+      {"N42Click", "Свободный режим", 1, "Помощь"},
+      {"N6Click", "Справочная информация", 0, "Назначение"},
+      {"N11Click", "Методические указания", 2, "О методических указаниях"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caller);
+    QString title;
+    std::string shown;
+    QWidget* focus = nullptr;
+    const dialogtest::ModalRun run = RunModal(
+        dialog_, [&] { dialog_.ShowPage(QString::fromUtf8(c.caption), c.index); },
+        [&] {
+          title = dialog_.windowTitle();
+          shown = Shown();
+          focus = dialog_.focusWidget();
+          QTest::mouseClick(dialog_.LMDMMButton1, Qt::LeftButton);
+        });
+    EXPECT_TRUE(run.seen_modal);
+    EXPECT_FALSE(run.force_closed) << "ОК did not close the dialog";
+    EXPECT_EQ(title, QString::fromUtf8(c.caption));
+    EXPECT_EQ(shown.rfind(c.heading, 0), 0u) << shown.substr(0, 80);
+    EXPECT_EQ(focus, dialog_.RichEdit1) << "the view has the focus when the dialog opens";
+  }
+}
+
+TEST_F(Form7Test, TheSamePageKeepsItsPlaceAnotherIsShownFromTheTop) {
+  struct Step {
+    int index;
+    bool from_top;
+  };
+  // F1 twice, then help, instructions, help.
+  const Step steps[] = {{0, true}, {0, false}, {2, true}, {0, true}};
+  bool first = true;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.index);
+    int value = -1, expected = -1;
+    RunModal(
+        dialog_, [&] { dialog_.ShowPage(QStringLiteral("Справка"), step.index); },
+        [&] {
+          value = Bar()->value();
+          expected = step.from_top ? 0 : Bar()->maximum() / 2;
+          // Scroll into the page before closing, as a pupil reading it would.
+          Bar()->setValue(Bar()->maximum() / 2);
+          dialog_.close();
+        });
+    if (first) ASSERT_GT(Bar()->maximum(), 0) << "page 0 is longer than the view";
+    first = false;
+    EXPECT_EQ(value, expected);
+  }
+}
+
+TEST_F(Form7Test, OkEnterEscapeAndTheCloseBoxCloseIt) {
+  using Close = std::function<void(TForm7&)>;
+  const std::pair<const char*, Close> ways[] = {
+      {"ОК", [](TForm7& d) { QTest::mouseClick(d.LMDMMButton1, Qt::LeftButton); }},
+      {"close box", [](TForm7& d) { d.close(); }},
+      {"Enter in the view", [](TForm7& d) { QTest::keyClick(d.RichEdit1, Qt::Key_Return); }},
+      {"Enter on the keypad", [](TForm7& d) { QTest::keyClick(d.RichEdit1, Qt::Key_Enter); }},
+      {"Escape", [](TForm7& d) { QTest::keyClick(d.RichEdit1, Qt::Key_Escape); }},
+  };
+  for (const auto& [name, close] : ways) {
+    SCOPED_TRACE(name);
+    const dialogtest::ModalRun run = RunModal(
+        dialog_, [&] { dialog_.ShowPage(QStringLiteral("Справка"), 1); }, [&] { close(dialog_); });
+    EXPECT_TRUE(run.seen_modal);
+    EXPECT_FALSE(run.force_closed);
+    EXPECT_FALSE(dialog_.isVisible());
+  }
+}
+
+TEST_F(Form7Test, OtherKeysNeitherCloseItNorChangeThePage) {
+  const std::string before = Shown();
+  bool still_open = false;
+  const dialogtest::ModalRun run = RunModal(
+      dialog_, [&] { dialog_.ShowPage(QStringLiteral("Справка"), 0); },
+      [&] {
+        for (Qt::Key key : {Qt::Key_A, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Delete})
+          QTest::keyClick(dialog_.RichEdit1, key);
+        still_open = dialog_.isVisible();
+        dialog_.close();
+      });
+  EXPECT_TRUE(run.seen_modal);
+  EXPECT_TRUE(still_open);
+  EXPECT_EQ(Shown(), before) << "the view is read-only";
+}
+
+TEST_F(Form7Test, OkShowsTheMainWindowsFaces) {
+  dialog_.show();
+  dialogtest::ExpectButtonShowsFaces(dialog_, *dialog_.LMDMMButton1, {125, 325}, faces_);
+  dialog_.hide();
+}
+
+}  // namespace
