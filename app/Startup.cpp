@@ -3,11 +3,16 @@
 #include <QApplication>
 
 #include "app/Application.h"
+#include "docs/component/DocsMessages.h"
 #include "platform/AppIcon.h"
 #include "random/RNDGenHooks.h"
 
 TFiguronForms::TFiguronForms()
-    : Form8(&Form1.LMDImageList1, &Form1), Form2(&Form1.LMDImageList1, &Form1), Form9(&Form1) {
+    : Form7(&Form1.LMDImageList1, &Form1),
+      Form8(&Form1.LMDImageList1, &Form1),
+      Form2(&Form1.LMDImageList1, &Form1),
+      Form9(&Form1) {
+  Form1.Form7 = &Form7;
   Form1.Form8 = &Form8;
   Form1.Form2 = &Form2;
   Form1.Form9 = &Form9;
@@ -19,6 +24,8 @@ int RunFiguron() {
   application.Initialize();
   application.SetTitle(QStringLiteral("Фигурон"));
   QApplication::setWindowIcon(ApplicationIcon());
+  // Errors while a stored page list is read or written are shown in a message box.
+  InstallDocsMessageBox();
   int result = 0;
   {
     // The first form created is the main window: closing it ends the application.

@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "dialogs/Unit2.h"
+#include "dialogs/Unit7.h"
 #include "dialogs/Unit8.h"
 #include "dialogs/Unit9.h"
 
@@ -10,6 +11,7 @@
 struct TFiguronForms {
   TFiguronForms();
   TForm1 Form1;
+  TForm7 Form7;
   TForm8 Form8;
   TForm2 Form2;
   TForm9 Form9;

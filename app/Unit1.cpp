@@ -29,6 +29,7 @@
 #include "controls/Shape.h"
 #include "controls/SpeedButton.h"
 #include "dialogs/Unit2.h"
+#include "dialogs/Unit7.h"
 #include "dialogs/Unit8.h"
 #include "dialogs/Unit9.h"
 #include "platform/Cursor.h"
@@ -212,7 +213,9 @@ void TForm1::CreateMenu() {
   N8 = N3->addAction(QStringLiteral("О программе"));
 
   connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+  connect(N6, &QAction::triggered, this, &TForm1::N6Click);
   connect(N8, &QAction::triggered, this, &TForm1::N8Click);
+  connect(N11, &QAction::triggered, this, &TForm1::N11Click);
   connect(N10, &QAction::triggered, this, &TForm1::N10Click);
   connect(mnuExit, &QAction::triggered, this, &TForm1::mnuExitClick);
 }
@@ -389,7 +392,11 @@ void TForm1::N4Click() {
   FlickerFreePaintBox1->update();
 }
 
+void TForm1::N6Click() { Form7->ShowPage(QStringLiteral("Справочная информация"), 0); }
+
 void TForm1::N8Click() { Form9->ShowAbout(); }
+
+void TForm1::N11Click() { Form7->ShowPage(QStringLiteral("Методические указания"), 2); }
 
 void TForm1::N10Click() {
   // The action toggles its own check mark before this runs; the caption follows it.
@@ -442,6 +449,7 @@ void TForm1::N42Click() {
   LMDMMButton4->show();
   StopExerciseClock();
   LMDProgress1->SetValue(0);
+  if (Form7) Form7->ShowPage(QStringLiteral("Свободный режим"), 1);
 }
 
 void TForm1::LMDMMButton4Click() {

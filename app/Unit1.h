@@ -22,6 +22,7 @@ class TPanel;
 class TShape;
 class TSpeedButton;
 class TForm2;
+class TForm7;
 class TForm8;
 class TForm9;
 
@@ -103,6 +104,7 @@ class TForm1 : public QMainWindow {
   figuron::ShapeSignature TargetSignature{};
 
   // The dialogs the window shows; made after it (they use its button faces).
+  TForm7* Form7 = nullptr;
   TForm8* Form8 = nullptr;
   TForm2* Form2 = nullptr;
   TForm9* Form9 = nullptr;
@@ -123,8 +125,10 @@ class TForm1 : public QMainWindow {
   QColor LMDProgress1GetColor(int nr, QColor proposed);
   void N42Click();
   void N4Click();
+  void N6Click();
   void N8Click();
   void N10Click();
+  void N11Click();
   void mnuExitClick();
   void Timer1Timer();
   void Timer2Timer();

@@ -23,6 +23,7 @@
 #include "controls/Label.h"
 #include "controls/Panel.h"
 #include "controls/SpeedButton.h"
+#include "docs/component/DocsComponent.h"
 #include "platform/BitmapImage.h"
 #include "platform/Cursor.h"
 #include "platform/Screen.h"
@@ -253,6 +254,26 @@ TEST_F(MainWindowTest, PressingClearShowsThePressedFace) {
   EXPECT_EQ(up, ToQColor(clBtnFace));
   EXPECT_EQ(down, ToQColor(clBtnShadow));
   EXPECT_EQ(form->LMDMMButton2->grab().toImage().pixelColor(12, 20), up);
+}
+
+TEST_F(MainWindowTest, HelpCommandsShowTheirPagesUnderTheirCaptions) {
+  ModalCloser closer;
+  const struct {
+    QAction* item;
+    QString caption;
+    int page;
+  } cases[] = {{form->N6, QStringLiteral("Справочная информация"), 0},
+               {form->N11, QStringLiteral("Методические указания"), 2},
+               {form->N6, QStringLiteral("Справочная информация"), 0}};
+  for (const auto& c : cases) {
+    const qsizetype before = closer.Seen().size();
+    c.item->trigger();
+    ASSERT_EQ(closer.Seen().size(), before + 1);
+    EXPECT_TRUE(closer.Seen().last().startsWith(c.caption + QLatin1Char('|')));
+    EXPECT_EQ(forms->Form7.Docs1->SelIndex(), c.page);
+  }
+  // F1 reaches the same command.
+  EXPECT_EQ(form->N6->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST_F(MainWindowTest, SoundItemTogglesItsCaption) {

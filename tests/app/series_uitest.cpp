@@ -149,6 +149,9 @@ TEST_F(SeriesTest, AWholeSeriesFromStartToVictory) {
   ASSERT_GE(closer.Seen().size(), 8);
   EXPECT_EQ(closer.Seen()[7], QStringLiteral("Победа!|Поздравляем с успехом!\nВаши очки: ") +
                                   score + QStringLiteral("."));
+  // Then the free-mode help page.
+  ASSERT_GE(closer.Seen().size(), 9);
+  EXPECT_TRUE(closer.Seen()[8].startsWith(QStringLiteral("Свободный режим|")));
   EXPECT_EQ(form->TaskNumber, 6);
   EXPECT_FALSE(form->LMDMMButton1->isEnabled());
   EXPECT_EQ(form->LMDSimpleLabel2->Caption(), QStringLiteral("Свободный режим"));
