@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <map>
 #include <string>
 
 #include "app/Colors.h"
@@ -69,7 +70,7 @@ class HiDpiWindowTest : public TrainerFixture {
     Stamp(form->SpeedButton1, form->SpeedButton5, 180, 160);
     Stamp(form->SpeedButton1, form->SpeedButton8, 320, 260);
     Stamp(form->SpeedButton9, form->SpeedButton4, 250, 217);
-    Stamp(form->SpeedButton3, form->SpeedButton6, 90, 380);
+    Stamp(form->SpeedButton3, form->SpeedButton6, 200, 190);  // cuts into the circle
     Stamp(form->SpeedButton1, form->SpeedButton7, 480, 40);
     form->SpeedButton9->SetDown(true);
     form->SpeedButton5->SetDown(true);
