@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "docs/component/DocsMessages.h"
+#include "docs/component/MacroWidgets.h"
 #include "platform/AppIcon.h"
 #include "random/RNDGenHooks.h"
 
@@ -26,6 +27,8 @@ int RunFiguron() {
   QApplication::setWindowIcon(ApplicationIcon());
   // Errors while a stored page list is read or written are shown in a message box.
   InstallDocsMessageBox();
+  // Macro steps of the help pages reach the window system through here.
+  InstallWidgetMacros();
   int result = 0;
   {
     // The first form created is the main window: closing it ends the application.

@@ -17,13 +17,7 @@ TMacroControls* SetControls(TMacroControls* new_controls) {
 
 TMacroControls* Controls() { return controls; }
 
-bool IsFormHandler(TMethodCode code) {
-  if (!code) return false;
-  // The toolkit's classes (QObject, QWidget, QDialog, …) are named Q and a capital letter; the
-  // handlers a form publishes are declared by the form's own classes.
-  const char* name = code.cls->className();
-  return !(name[0] == 'Q' && name[1] >= 'A' && name[1] <= 'Z');
-}
+bool IsFormHandler(TMethodCode code) { return Classes::IsOwnMethod(code); }
 
 }  // namespace Macro
 

@@ -82,11 +82,13 @@ QObject* ResolveReference(QObject* root, const QByteArray& name) {
   return scope ? FindComponent(scope, QString::fromUtf8(name.mid(dot + 1))) : nullptr;
 }
 
-// A handler named in stored data: a published method of the root or of the root's owner.
+// A handler named in stored data: a published method of the root or of the root's owner, declared
+// by the program's own classes (never one of the toolkit's, such as close()).
 TMethod FindHandler(QObject* root, const QString& name) {
-  for (QObject* scope : Scopes(root))
-    if (const TMethodCode code = FindPublishedMethod(scope->metaObject(), name))
-      return {code, scope};
+  for (QObject* scope : Scopes(root)) {
+    const TMethodCode code = FindPublishedMethod(scope->metaObject(), name);
+    if (IsOwnMethod(code)) return {code, scope};
+  }
   return {};
 }
 

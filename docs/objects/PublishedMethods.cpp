@@ -83,4 +83,10 @@ void CallNotify(const TMethod& method, QObject* sender) {
                 QGenericArgument(target.parameterMetaType(0).name(), &argument));
 }
 
+bool IsOwnMethod(TMethodCode code) {
+  if (!code) return false;
+  const char* name = code.cls->className();
+  return !(name[0] == 'Q' && name[1] >= 'A' && name[1] <= 'Z');
+}
+
 }  // namespace Classes

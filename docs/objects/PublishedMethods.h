@@ -36,6 +36,11 @@ TMethodCode FindPublishedMethod(const QMetaObject* cls, const QString& name);
 // The name of the published method of `cls` or an ancestor at `code`; empty when there is none.
 QString PublishedMethodName(const QMetaObject* cls, TMethodCode code);
 
+// Whether the method is declared by one of the program's own classes rather than by the toolkit's
+// (QObject, QWidget, QDialog, … are named Q and a capital letter). Stored data may name only the
+// former: a stored handler must never reach close(), deleteLater() and the like.
+bool IsOwnMethod(TMethodCode code);
+
 // Whether the method takes no arguments, or exactly one object (the sender).
 bool IsPlainMethod(TMethodCode code);
 bool IsNotifyMethod(TMethodCode code);

@@ -225,11 +225,14 @@ TEST_F(StreamedReferences, UnknownNamesStayUnresolvedAndUnknownHandlersFail) {
   Read("object TViewHolder\n  View = Timer1\n  Other = Missing\nend", holder);
   EXPECT_EQ(holder.View(), nullptr) << "a component of another class is not taken";
   EXPECT_EQ(holder.Other(), nullptr);
-  try {
-    Read("object TViewHolder\n\n  OnChange = NoSuchHandler\nend", holder);
-    ADD_FAILURE() << "nothing raised";
-  } catch (const EReadError& e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("Invalid property value on line 3"));
+  // Unknown names, and the toolkit's own slots of the form, are no handlers of stored data.
+  for (const char* handler : {"NoSuchHandler", "close", "deleteLater", "hide"}) {
+    try {
+      Read(QByteArray("object TViewHolder\n\n  OnChange = ") + handler + "\nend", holder);
+      ADD_FAILURE() << handler << ": nothing raised";
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message(), QStringLiteral("Invalid property value on line 3")) << handler;
+    }
   }
   EXPECT_FALSE(Classes::IsLoading(&holder));
 }
