@@ -21,6 +21,7 @@
 #include "platform/Screen.h"
 #include "platform/Sound.h"
 #include "platform/SystemColors.h"
+#include "support/CountingSoundPlayer.h"
 #include "support/ModalCloser.h"
 #include "support/PupilMoves.h"
 #include "support/TrainerFixture.h"
@@ -28,18 +29,6 @@
 namespace {
 
 using figuron::kBlack;
-
-// Counts the sounds the window starts, without an audio device.
-class FakePlayer : public SoundPlayer {
- public:
-  bool HasOutputDevice() override { return true; }
-  bool IsPlaying() override { return false; }
-  bool Start(const WaveSound&) override {
-    ++started;
-    return true;
-  }
-  int started = 0;
-};
 
 class SeriesTest : public TrainerFixture {
  protected:
@@ -82,7 +71,7 @@ class SeriesTest : public TrainerFixture {
         form->LMDProgress1->SegmentRect(segment).center());
   }
 
-  FakePlayer player;
+  CountingSoundPlayer player;
 };
 
 TEST_F(SeriesTest, AWholeSeriesFromStartToVictory) {
@@ -181,7 +170,6 @@ TEST_F(SeriesTest, ANewSeriesResetsCountersButNotTheSessionClock) {
   Click(form->LMDMMButton3);
   form->Timer1Timer();
   form->Timer3Timer();
-  Click(form->LMDMMButton4);  // hidden during a series: the click does nothing
   form->LMDMMButton4Click();  // a series started anew
   EXPECT_EQ(form->FailCount, 0);
   EXPECT_EQ(form->HintCount, 0);

@@ -37,6 +37,7 @@
 #include "controls/SpeedButton.h"
 #include "platform/Cursor.h"
 #include "platform/Sound.h"
+#include "support/CountingSoundPlayer.h"
 #include "support/PupilMoves.h"
 #include "support/TrainerFixture.h"
 
@@ -62,18 +63,6 @@ long long ResidentKiB() {
     if (line.rfind("VmRSS:", 0) == 0) return std::stoll(line.substr(6));
   return -1;
 }
-
-// Sounds are counted, never played.
-class SilentPlayer : public SoundPlayer {
- public:
-  bool HasOutputDevice() override { return true; }
-  bool IsPlaying() override { return false; }
-  bool Start(const WaveSound&) override {
-    ++started;
-    return true;
-  }
-  int started = 0;
-};
 
 // Closes every modal dialog as soon as it shows, by its button, Enter, Escape or its close box,
 // as the test's generator picks, and remembers each dialog's caption and text.
@@ -501,7 +490,7 @@ class SoakTest : public TrainerFixture {
     return error;
   }
 
-  SilentPlayer player;
+  CountingSoundPlayer player;
   std::mt19937 random{20240611};
   std::optional<DialogCloser> closer;
   Model model;
