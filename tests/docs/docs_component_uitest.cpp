@@ -398,23 +398,27 @@ TEST_F(DocsComponent, NavigationMovesThroughTheListWithoutMacroSteps) {
 }
 
 TEST_F(DocsComponent, NavigationRunsThePagesMacroWhenItHasSteps) {
-  using Macro = TCustomMacro* (TDoc::*)() const;
-  const std::vector<std::tuple<const char*, Macro, void (TDocs::*)()>> cases = {
-      {"Back", &TDoc::MacroBack, &TDocs::Back},
-      {"Demo", &TDoc::MacroDemo, &TDocs::Demo},
-      {"Next", &TDoc::MacroNext, &TDocs::Next},
-      {"Prev", &TDoc::MacroPrev, &TDocs::Prev},
+  struct Case {
+    const char* name;
+    std::function<TCustomMacro*(TDoc*)> macro;
+    std::function<void(TDocs*)> go;
+  };
+  const Case cases[] = {
+      {"Back", [](TDoc* d) { return d->MacroBack(); }, [](TDocs* c) { c->Back(); }},
+      {"Demo", [](TDoc* d) { return d->MacroDemo(); }, [](TDocs* c) { c->Demo(); }},
+      {"Next", [](TDoc* d) { return d->MacroNext(); }, [](TDocs* c) { c->Next(); }},
+      {"Prev", [](TDoc* d) { return d->MacroPrev(); }, [](TDocs* c) { c->Prev(); }},
   };
   Build({{"A", 0}, {"B", 1}, {"C", 1}});
   docs->SetSelIndex(0);
   docs->SetSelIndex(1);
-  for (const auto& [name, macro, go] : cases) {
+  for (const Case& c : cases) {
     int runs = 0;
-    new TCountingStep((Page(1)->*macro)(), runs);
-    (docs->*go)();
-    EXPECT_EQ(runs, 1) << name;
-    EXPECT_EQ(docs->SelIndex(), 1) << name << ": the macro ran instead of moving";
-    (Page(1)->*macro)()->Clear();
+    new TCountingStep(c.macro(Page(1)), runs);
+    c.go(docs);
+    EXPECT_EQ(runs, 1) << c.name;
+    EXPECT_EQ(docs->SelIndex(), 1) << c.name << ": the macro ran instead of moving";
+    c.macro(Page(1))->Clear();
   }
 }
 
