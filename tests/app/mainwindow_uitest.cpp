@@ -276,6 +276,25 @@ TEST_F(MainWindowTest, HelpCommandsShowTheirPagesUnderTheirCaptions) {
   EXPECT_EQ(form->N6->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
+TEST_F(MainWindowTest, MeterSegmentsShowTheirTasksStatus) {
+  const QColor proposed(1, 2, 3);
+  const struct {
+    int status;
+    QColor colour;
+  } cases[] = {{0, ToQColor(clHighlight)},
+               {1, ToQColor(clBtnHighlight)},
+               {2, QColor(255, 0, 0)},
+               {3, QColor(0, 255, 0)},
+               {7, proposed}};
+  for (const auto& c : cases)
+    for (int segment = 0; segment < 5; ++segment) {
+      form->TaskStatuses.fill(0);
+      form->TaskStatuses[segment + 1] = c.status;
+      EXPECT_EQ(form->LMDProgress1GetColor(segment, proposed), c.colour)
+          << "status " << c.status << ", segment " << segment;
+    }
+}
+
 TEST_F(MainWindowTest, SoundItemTogglesItsCaption) {
   form->N10->trigger();
   EXPECT_FALSE(form->N10->isChecked());
