@@ -343,7 +343,9 @@ TEST(DisplayChecks, BothMessagesInOrderThenQuit) {
       EXPECT_TRUE(closer.Seen()[1].contains(QStringLiteral("разрешение экрана 800х600.")));
     }
     // A quit request keeps the loop and any modal dialog from waiting for the pupil.
-    if (c.messages > 0) EXPECT_EQ(TApplication::Instance().Run(&form), 0);
+    if (c.messages > 0) {
+      EXPECT_EQ(TApplication::Instance().Run(&form), 0);
+    }
   }
   TApplication::Instance().ResetForTests();
 }

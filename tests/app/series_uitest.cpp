@@ -191,7 +191,9 @@ TEST_F(SeriesTest, EveryTargetIsSolvedByItsHint) {
     Click(form->LMDMMButton3);
     EXPECT_EQ(form->TaskStatuses[target.task], 3)
         << figuron::TargetResourceName(target.task, target.variant) << " failed its hint";
-    if (target.task == 5) EXPECT_FALSE(form->LMDMMButton1->isEnabled());
+    if (target.task == 5) {
+      EXPECT_FALSE(form->LMDMMButton1->isEnabled());
+    }
   }
 }
 

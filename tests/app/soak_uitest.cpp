@@ -574,14 +574,17 @@ TEST_F(SoakTest, AThreeHourSessionKeepsTheRedLampAndCountsThreeDigitMinutes) {
     } else if (session == 1200) {
       EXPECT_EQ(lamps(), yellow) << "at 20:00";
     }
-    if (tick == 5999 || tick == 6000)
+    if (tick == 5999 || tick == 6000) {
       EXPECT_EQ(form->LMDSimpleLabel1->Caption(), tick == 5999 ? "99:59" : "100:00");
+    }
   }
   EXPECT_EQ(form->ExerciseSeconds, 3 * 3600);
   EXPECT_EQ(form->LMDSimpleLabel1->Caption(), QStringLiteral("180:00"));
   for (TImage* lamp : {form->Image6, form->Image3, form->Image5})
     EXPECT_EQ(lamp->Hint().toStdString(), figuron::SessionTooltip(start + 3 * 3600));
-  if (start == 0) EXPECT_EQ(form->Image5->Hint(), QStringLiteral("Общее время - 180:00"));
+  if (start == 0) {
+    EXPECT_EQ(form->Image5->Hint(), QStringLiteral("Общее время - 180:00"));
+  }
   EXPECT_TRUE(form->ExerciseRunning()) << "a long series is still a series";
 }
 

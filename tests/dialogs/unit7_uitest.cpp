@@ -127,7 +127,9 @@ TEST_F(Form7Test, TheSamePageKeepsItsPlaceAnotherIsShownFromTheTop) {
           Bar()->setValue(Bar()->maximum() / 2);
           dialog_.close();
         });
-    if (first) ASSERT_GT(Bar()->maximum(), 0) << "page 0 is longer than the view";
+    if (first) {
+      ASSERT_GT(Bar()->maximum(), 0) << "page 0 is longer than the view";
+    }
     first = false;
     EXPECT_EQ(value, expected);
   }
