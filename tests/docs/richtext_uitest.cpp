@@ -311,8 +311,7 @@ const PageCase kPages[] = {
 };
 
 QByteArray ReadPage(const char* file) {
-  const QString path =
-      QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../resources/help/" + file;
+  const QString path = QStringLiteral(FIGURON_SOURCE_DIR "/resources/help/") + file;
   QFile page(path);
   return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
 }
