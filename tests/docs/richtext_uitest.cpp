@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontInfo>
 #include <QScrollBar>
 #include <QTextBlock>
