@@ -147,13 +147,23 @@ void TDocs::DocDeleted(TDoc* doc) {
 void TDocs::DocSelected(TDoc* doc) {
   if (doc && doc->IsSelected()) {
     if (rich_edit_ && !Designing()) LoadPage(*rich_edit_, doc);
-    if (QTreeWidgetItem* node = doc->Node(); node && !node->isSelected()) node->setSelected(true);
+    SelectNode(doc->Node());
     if (rtf_designer_) rtf_designer_->DocSelected(doc);
+  } else if (doc && doc->Node()) {
+    doc->Node()->setSelected(false);
   }
   Raise(on_selection_, doc);
 }
 
 // ---- Views ------------------------------------------------------------------------------------
+
+void TDocs::SelectNode(QTreeWidgetItem* node) {
+  if (!tree_) return;
+  // The tree shows one selection, the current page's: every other node is deselected.
+  for (QTreeWidgetItem* other : tree_->selectedItems())
+    if (other != node) other->setSelected(false);
+  if (node && !node->isSelected()) node->setSelected(true);
+}
 
 void TDocs::DeleteNode(QTreeWidgetItem* node) {
   // Deleting a node deletes the nodes below it, so the pages they show must forget them too.
@@ -199,6 +209,7 @@ void TDocs::SetDocDisplay(QTreeWidget* view) {
     }
   }
   tree_ = view;
+  if (TDoc* selected = list_ ? list_->SelectedDoc() : nullptr) SelectNode(selected->Node());
 }
 
 void TDocs::SetRichEdit(QTextEdit* view) {

@@ -153,6 +153,8 @@ class TDocs : public TComponent, public IDocListOwner {
   // Runs the selected page's `macro` when it has a step, else moves the list with `go`.
   void RunOrGo(TCustomMacro* (TDoc::*macro)() const, void (TDocList::*go)());
   void AddDocNode(QTreeWidget* view, QTreeWidgetItem* parent, TDoc* doc);
+  // Selects `node` in the bound tree and deselects every other node.
+  void SelectNode(QTreeWidgetItem* node);
   // Deletes the node with its children; every page shown below it forgets its node.
   void DeleteNode(QTreeWidgetItem* node);
   void ForgetNodes();

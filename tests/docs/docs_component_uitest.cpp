@@ -353,6 +353,27 @@ TEST_F(DocsComponent, TheTreeFollowsInsertionsChangesHidingAndDeletion) {
   EXPECT_EQ(Tree(), "A2(C2 E)");
 }
 
+TEST_F(DocsComponent, TheTreeShowsOneSelectionTheCurrentPages) {
+  Build({{"A", 0}, {"B", 1}, {"C", 1}, {"D", 0}});
+  docs->SetSelIndex(2);
+  docs->SetDocDisplay(tree);
+  const auto selected = [this] {
+    std::string titles;
+    for (const QTreeWidgetItem* node : tree->selectedItems())
+      titles += (titles.empty() ? "" : " ") + node->text(0).toStdString();
+    return titles;
+  };
+  EXPECT_EQ(selected(), "C") << "binding shows the current page";
+  for (const auto& [index, shown] : {std::pair{0, "A"}, {3, "D"}, {1, "B"}, {-1, ""}}) {
+    docs->SetSelIndex(index);
+    EXPECT_EQ(selected(), shown) << "after selecting " << index;
+  }
+  docs->SetSelIndex(0);
+  docs->SetSelIndex(3);
+  docs->Back();
+  EXPECT_EQ(selected(), "A") << "going back through the history deselects too";
+}
+
 // ---- Navigation -------------------------------------------------------------------------------
 
 // A macro step that counts its runs.
