@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QTimer>
 
+#include "docs/objects/Component.h"
+
 TApplication& TApplication::Instance() {
   static TApplication application;
   return application;
@@ -36,3 +38,15 @@ int TApplication::ShowModal(QDialog* dialog) {
   if (terminated_) return 0;
   return dialog->exec();
 }
+
+QObject* TApplication::Component() {
+  // Made at first use and kept to the end of the process, like the application object itself.
+  static QObject* const component = [] {
+    auto* made = new QObject;
+    made->setObjectName(QStringLiteral("Application"));
+    return made;
+  }();
+  return component;
+}
+
+void TApplication::AddForm(QObject* form) { Classes::InsertComponent(Component(), form); }

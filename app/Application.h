@@ -3,6 +3,7 @@
 #include <QString>
 
 class QDialog;
+class QObject;
 class QWidget;
 
 // The application object of the trainer: its title, the quit request of the display checks, and
@@ -29,6 +30,11 @@ class TApplication {
 
   // Forgets a quit request (tests run several start-ups in one process).
   void ResetForTests() { terminated_ = false; }
+
+  // The application as a component, named "Application": it owns every form, in the order the
+  // forms are given to AddForm, so a name path may start with a form's name.
+  QObject* Component();
+  void AddForm(QObject* form);
 
  private:
   QString title_;

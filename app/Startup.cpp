@@ -17,6 +17,9 @@ TFiguronForms::TFiguronForms()
   Form1.Form8 = &Form8;
   Form1.Form2 = &Form2;
   Form1.Form9 = &Form9;
+  // The application owns the forms in the order they were made.
+  for (QObject* form : std::initializer_list<QObject*>{&Form1, &Form7, &Form8, &Form2, &Form9})
+    TApplication::Instance().AddForm(form);
 }
 
 int RunFiguron() {

@@ -75,7 +75,63 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CreateControls();
   CreateMenu();
   CreateTimers();
+  OwnComponents();
   FormCreate();
+}
+
+void TForm1::OwnComponents() {
+  setObjectName(QStringLiteral("Form1"));
+  // Each name is the member's own, so a stored text names the control the code calls so.
+#define FIGURON_COMPONENT(member) std::pair<QObject*, const char*>(member, #member)
+  const std::pair<QObject*, const char*> components[] = {
+      FIGURON_COMPONENT(SpeedButton1),
+      FIGURON_COMPONENT(SpeedButton2),
+      FIGURON_COMPONENT(SpeedButton3),
+      FIGURON_COMPONENT(SpeedButton9),
+      FIGURON_COMPONENT(Panel1),
+      FIGURON_COMPONENT(Panel3),
+      FIGURON_COMPONENT(SpeedButton4),
+      FIGURON_COMPONENT(SpeedButton5),
+      FIGURON_COMPONENT(SpeedButton6),
+      FIGURON_COMPONENT(SpeedButton7),
+      FIGURON_COMPONENT(SpeedButton8),
+      FIGURON_COMPONENT(Panel2),
+      FIGURON_COMPONENT(FlickerFreePaintBox1),
+      FIGURON_COMPONENT(LMDProgress1),
+      FIGURON_COMPONENT(LMDBackPanel1),
+      FIGURON_COMPONENT(Shape1),
+      FIGURON_COMPONENT(Image6),
+      FIGURON_COMPONENT(Image3),
+      FIGURON_COMPONENT(Image5),
+      FIGURON_COMPONENT(Image4),
+      FIGURON_COMPONENT(LMDSimpleLabel1),
+      FIGURON_COMPONENT(Label2),
+      FIGURON_COMPONENT(LMDMMButton1),
+      FIGURON_COMPONENT(LMDSimpleLabel2),
+      FIGURON_COMPONENT(LMDBackPanel3),
+      FIGURON_COMPONENT(Image1),
+      FIGURON_COMPONENT(LMDMMButton4),
+      FIGURON_COMPONENT(LMDMMButton2),
+      FIGURON_COMPONENT(LMDMMButton3),
+      FIGURON_COMPONENT(Timer1),
+      FIGURON_COMPONENT(Timer2),
+      FIGURON_COMPONENT(Timer3),
+      FIGURON_COMPONENT(N1),
+      FIGURON_COMPONENT(N9),
+      FIGURON_COMPONENT(N4),
+      FIGURON_COMPONENT(N5),
+      FIGURON_COMPONENT(N10),
+      FIGURON_COMPONENT(mnuExit),
+      FIGURON_COMPONENT(N3),
+      FIGURON_COMPONENT(N11),
+      FIGURON_COMPONENT(N6),
+      FIGURON_COMPONENT(N8),
+  };
+#undef FIGURON_COMPONENT
+  for (const auto& [component, name] : components) {
+    component->setObjectName(QLatin1String(name));
+    Classes::InsertComponent(this, component);
+  }
 }
 
 TForm1::~TForm1() = default;

@@ -6,6 +6,7 @@
 
 #include "app/Signature.h"
 #include "controls/LMDImageList.h"
+#include "docs/objects/Component.h"
 #include "raster/Bitmap.h"
 
 class QAction;
@@ -33,8 +34,9 @@ class Canvas;
 // The trainer's main window: the operation and shape buttons, the working area, the right-hand
 // panel with lamps, clock and the big buttons, the progress meter and the menu. Its handlers wire
 // the controls to the GUI-free logic; the window's state lives here for the whole run.
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public TCustomForm {
   Q_OBJECT
+  Q_INTERFACES(TCustomForm)
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
@@ -112,7 +114,20 @@ class TForm1 : public QMainWindow {
   // What runs on the window's first activation; cleared once it has run.
   std::function<void()> OnFirstActivate;
 
-  // Handlers.
+  // Routines of the window's logic.
+  void ComposeDisplay();
+  void DrawShapeOutline(raster::Canvas& canvas, int left, int top);
+  void MakeShapeGlyphs();
+  void LoadNextTarget();
+  void StartExerciseClock();
+  void StopExerciseClock();
+  bool ExerciseRunning() const;
+  // The kind of the first shape button down (0 if none), the operation likewise.
+  int SelectedShape() const;
+  int SelectedOperation() const;
+
+  // The window's event handlers: published, so stored texts (macro steps) can name them.
+ public Q_SLOTS:
   void FormCreate();
   void FormActivate();
   void FlickerFreePaintBox1Paint(QObject* sender, raster::Canvas& canvas);
@@ -134,18 +149,6 @@ class TForm1 : public QMainWindow {
   void Timer2Timer();
   void Timer3Timer();
 
-  // Routines of the window's logic.
-  void ComposeDisplay();
-  void DrawShapeOutline(raster::Canvas& canvas, int left, int top);
-  void MakeShapeGlyphs();
-  void LoadNextTarget();
-  void StartExerciseClock();
-  void StopExerciseClock();
-  bool ExerciseRunning() const;
-  // The kind of the first shape button down (0 if none), the operation likewise.
-  int SelectedShape() const;
-  int SelectedOperation() const;
-
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -154,6 +157,8 @@ class TForm1 : public QMainWindow {
   void CreateControls();
   void CreateMenu();
   void CreateTimers();
+  // Names the controls, timers and menu items as on the design; the window owns them all.
+  void OwnComponents();
   std::array<TSpeedButton*, 5> ShapeButtons() const;
   std::array<TSpeedButton*, 4> OperationButtons() const;
 };

@@ -6,6 +6,7 @@
 
 #include "app/Application.h"
 #include "controls/LMDMMButton.h"
+#include "docs/objects/Component.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 
@@ -20,6 +21,11 @@ TDialogForm::TDialogForm(QWidget* parent, int client_width, int client_height)
   setFixedSize(client_width, client_height);
 }
 
+void TDialogForm::OwnComponent(QObject* component, const char* name) {
+  component->setObjectName(QLatin1String(name));
+  Classes::InsertComponent(this, component);
+}
+
 void TDialogForm::SetClientWidth(int width) { setFixedSize(width, height()); }
 
 int TDialogForm::FrameWidth() {
@@ -28,15 +34,15 @@ int TDialogForm::FrameWidth() {
   return frameGeometry().width() - width();
 }
 
-TLMDMMButton* TDialogForm::MakeCloseButton(const TLMDImageList* faces, const QString& caption,
-                                           int x, int y) {
+TLMDMMButton* TClosingDialogForm::MakeCloseButton(const TLMDImageList* faces,
+                                                  const QString& caption, int x, int y) {
   auto* button = new TLMDMMButton(this);
   button->setGeometry(x, y, 150, 40);
   button->SetCaption(caption);
   button->setFont(BigFont());
   button->SetColor(ToQColor(clBtnFace));
   button->UseFaces(faces, 0);
-  connect(button, &TLMDMMButton::Click, this, &TDialogForm::LMDMMButton1Click);
+  connect(button, &TLMDMMButton::Click, this, &TClosingDialogForm::LMDMMButton1Click);
   return button;
 }
 
@@ -58,9 +64,9 @@ void TDialogForm::ShowModalCentred() {
   TApplication::Instance().ShowModal(this);
 }
 
-void TDialogForm::LMDMMButton1Click() { accept(); }
+void TClosingDialogForm::LMDMMButton1Click() { accept(); }
 
-void TDialogForm::FormKeyDown(QKeyEvent* event) {
+void TClosingDialogForm::FormKeyDown(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -75,4 +81,4 @@ void TDialogForm::FormKeyDown(QKeyEvent* event) {
   }
 }
 
-void TDialogForm::keyPressEvent(QKeyEvent* event) { FormKeyDown(event); }
+void TClosingDialogForm::keyPressEvent(QKeyEvent* event) { FormKeyDown(event); }

@@ -7,9 +7,8 @@ class TLMDImageList;
 class TLMDMMButton;
 
 // What the trainer's dialogs share: a fixed client area in the button-face colour and the big
-// font, a dialog border with only the close box, a closing button with the main window's painted
-// faces, Enter as a close key, and a modal show centred over the main window. Closing hides the
-// dialog; the form is kept and reused.
+// font, a dialog border with only the close box, and a modal show centred over the main window.
+// Closing hides the dialog; the form is kept and reused.
 class TDialogForm : public QDialog {
   Q_OBJECT
 
@@ -24,6 +23,19 @@ class TDialogForm : public QDialog {
   // through the application; returns when the dialog is closed.
   void ShowModalCentred();
 
+ protected:
+  TDialogForm(QWidget* parent, int client_width, int client_height);
+
+  // Names a control as on the form's design; the form owns it, so stored texts can reach it.
+  void OwnComponent(QObject* component, const char* name);
+};
+
+// A dialog closed by its one painted button or by Enter. Those two handlers are the form's
+// published ones (stored texts may name them); the about box, which closes otherwise, has none.
+class TClosingDialogForm : public TDialogForm {
+  Q_OBJECT
+
+ public Q_SLOTS:
   // The closing button's click handler: closes the dialog.
   void LMDMMButton1Click();
 
@@ -32,7 +44,7 @@ class TDialogForm : public QDialog {
   void FormKeyDown(QKeyEvent* event);
 
  protected:
-  TDialogForm(QWidget* parent, int client_width, int client_height);
+  using TDialogForm::TDialogForm;
 
   // A 150 x 40 closing button at (x, y) in the big font with the caption and faces 0 (raised) and
   // 1 (pressed) of list 0 of `faces`, which must outlive the dialog. Its click is

@@ -7,7 +7,8 @@
 #include "controls/LMDMMButton.h"
 #include "controls/Label.h"
 
-TForm2::TForm2(const TLMDImageList* faces, QWidget* parent) : TDialogForm(parent, 347, 237) {
+TForm2::TForm2(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm(parent, 347, 237) {
+  setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Подсказка"));
 
   LMDSimpleLabel1 = new TLMDSimpleLabel(this);
@@ -22,6 +23,9 @@ TForm2::TForm2(const TLMDImageList* faces, QWidget* parent) : TDialogForm(parent
   LMDLabel1->SetWordWrap(true);
 
   LMDMMButton1 = MakeCloseButton(faces, QStringLiteral("ОК"), 98, 185);
+  OwnComponent(LMDSimpleLabel1, "LMDSimpleLabel1");
+  OwnComponent(LMDLabel1, "LMDLabel1");
+  OwnComponent(LMDMMButton1, "LMDMMButton1");
 }
 
 void TForm2::ShowHintFor(int task, int variant) {

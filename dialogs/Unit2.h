@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/DialogForm.h"
+#include "docs/objects/Component.h"
 
 class TLMDImageList;
 class TLMDLabel;
@@ -9,8 +10,9 @@ class TLMDSimpleLabel;
 
 // The hint dialog: a fixed heading, the simplest order of operations for the current target in a
 // bevelled label, and an "ОК" button. Made once and reused for every hint.
-class TForm2 : public TDialogForm {
+class TForm2 : public TClosingDialogForm, public TCustomForm {
   Q_OBJECT
+  Q_INTERFACES(TCustomForm)
 
  public:
   // `faces` is the main window's face list (list 0: raised and pressed 150 x 40 faces); it must

@@ -21,22 +21,20 @@ QFont DialogFont() {
 
 }  // namespace
 
-TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TDialogForm(parent, 391, 380) {
+TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm(parent, 391, 380) {
   setObjectName(QStringLiteral("Form7"));
   setFont(DialogFont());
 
   RichEdit1 = new QTextEdit(this);
-  RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
   RichEdit1->setGeometry(10, 10, 371, 301);
   RichEdit1->setReadOnly(true);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
-  Classes::InsertComponent(this, RichEdit1);
+  OwnComponent(RichEdit1, "RichEdit1");
 
   LMDMMButton1 = MakeCloseButton(faces, QStringLiteral("ОК"), 125, 325);
-  LMDMMButton1->setObjectName(QStringLiteral("LMDMMButton1"));
-  Classes::InsertComponent(this, LMDMMButton1);
+  OwnComponent(LMDMMButton1, "LMDMMButton1");
 
   Docs1 = new TDocs(this);
   Docs1->SetName(QStringLiteral("Docs1"));
@@ -48,7 +46,7 @@ TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TDialogForm(parent
 }
 
 void TForm7::showEvent(QShowEvent* event) {
-  TDialogForm::showEvent(event);
+  TClosingDialogForm::showEvent(event);
   RichEdit1->setFocus();
 }
 

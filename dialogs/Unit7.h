@@ -17,7 +17,7 @@ class TLMDMMButton;
 //
 // Enter closes the dialog as in the hint and message dialogs: the read-only view, which has the
 // focus, leaves the key to the dialog. Escape and the close box close it too.
-class TForm7 : public TDialogForm, public TCustomForm {
+class TForm7 : public TClosingDialogForm, public TCustomForm {
   Q_OBJECT
   Q_INTERFACES(TCustomForm)
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)

@@ -57,7 +57,8 @@ std::optional<QStyle::StandardPixmap> IconOf(int icon_code) {
 
 }  // namespace
 
-TForm8::TForm8(const TLMDImageList* faces, QWidget* parent) : TDialogForm(parent, 510, 111) {
+TForm8::TForm8(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm(parent, 510, 111) {
+  setObjectName(QStringLiteral("Form8"));
   Image1 = new TImage(this);
   Image1->setGeometry(69, 13, kIconSize, kIconSize);
 
@@ -67,6 +68,9 @@ TForm8::TForm8(const TLMDImageList* faces, QWidget* parent) : TDialogForm(parent
   LMDSimpleLabel1->SetWordWrap(true);
 
   LMDMMButton1 = MakeCloseButton(faces, QStringLiteral("Продолжить"), 10, 58);
+  OwnComponent(Image1, "Image1");
+  OwnComponent(LMDSimpleLabel1, "LMDSimpleLabel1");
+  OwnComponent(LMDMMButton1, "LMDMMButton1");
 }
 
 void TForm8::InitializeAndShow(const QString& text, const QString& caption, int icon_code) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "dialogs/DialogForm.h"
+#include "docs/objects/Component.h"
 
 class TImage;
 class TLMDImageList;
@@ -12,8 +13,9 @@ class TLMDSimpleLabel;
 // The verdict dialog: a big bold text of one or more lines, a system icon chosen by a message-box
 // style code and a "Продолжить" button. Made once and reused; each call fits the width to the
 // text's longest line.
-class TForm8 : public TDialogForm {
+class TForm8 : public TClosingDialogForm, public TCustomForm {
   Q_OBJECT
+  Q_INTERFACES(TCustomForm)
 
  public:
   // `faces` is the main window's face list (list 0: raised and pressed 150 x 40 faces); it must

@@ -27,6 +27,7 @@ QFont BigFontOf(int pixel_height) {
 TForm9::TForm9(QWidget* parent) : TDialogForm(parent, 472, 298) {
   // A dialog frame with its title only: no system menu, no close box.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setObjectName(QStringLiteral("Form9"));
   setWindowTitle(QStringLiteral("О программе"));
   setFont(SansFont(11));
 
@@ -71,6 +72,15 @@ TForm9::TForm9(QWidget* parent) : TDialogForm(parent, 472, 298) {
   Timer1->setInterval(500);
   connect(Timer1, &QTimer::timeout, this, &TForm9::Timer1Timer);
   Timer1->start();
+
+  OwnComponent(Image1, "Image1");
+  OwnComponent(LMDSimpleLabel1, "LMDSimpleLabel1");
+  OwnComponent(LMDSimpleLabel2, "LMDSimpleLabel2");
+  OwnComponent(LMDSimpleLabel3, "LMDSimpleLabel3");
+  OwnComponent(LMDSimpleLabel4, "LMDSimpleLabel4");
+  OwnComponent(LMDProgressFill1, "LMDProgressFill1");
+  OwnComponent(LMDButton1, "LMDButton1");
+  OwnComponent(Timer1, "Timer1");
 }
 
 void TForm9::Timer1Timer() {

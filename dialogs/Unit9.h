@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/DialogForm.h"
+#include "docs/objects/Component.h"
 
 class QKeyEvent;
 class QPushButton;
@@ -18,8 +19,9 @@ extern int SplashTicks;
 // eleventh. Shown as the about box, the fill gives way to the "ОК" button. The form has no border
 // icons and no closing keys: the splash closes only by its timer, the about box only by its
 // button. Closing hides the form; it is made once and reused.
-class TForm9 : public TDialogForm {
+class TForm9 : public TDialogForm, public TCustomForm {
   Q_OBJECT
+  Q_INTERFACES(TCustomForm)
 
  public:
   // `parent` is the main window, over which the form is centred.
@@ -34,12 +36,15 @@ class TForm9 : public TDialogForm {
   QPushButton* LMDButton1;             // ОК, the about box's only way out
   QTimer* Timer1;                      // the splash timer, 500 ms
 
+  // The form's published handlers.
+ public Q_SLOTS:
   // Tick of Timer1: counts SplashTicks; past the tenth tick stops the timer and closes the form,
   // otherwise shows SplashTicks * 10 percent on the fill.
   void Timer1Timer();
   // Click of ОК: closes the form.
   void LMDButton1Click();
 
+ public:
   // The splash at the main window's first activation: shows the form modally, centred, until its
   // timer closes it. When the timer has already run out before the splash could be shown, the
   // splash is over and nothing is shown (it could not be closed at all otherwise).
