@@ -448,7 +448,10 @@ void TForm1::N4Click() {
   FlickerFreePaintBox1->update();
 }
 
-void TForm1::N6Click() { Form7->ShowPage(QStringLiteral("Справочная информация"), 0); }
+void TForm1::N6Click() {
+  // A demonstration would stamp over the pupil's task: none is offered during a series.
+  Form7->ShowPage(QStringLiteral("Справочная информация"), 0, !ExerciseRunning());
+}
 
 void TForm1::N8Click() { Form9->ShowAbout(); }
 

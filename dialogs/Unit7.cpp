@@ -2,11 +2,14 @@
 
 #include <QFile>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "controls/LMDMMButton.h"
 #include "docs/component/DocsComponent.h"
+#include "docs/component/LiveDemo.h"
 #include "docs/objects/Exceptions.h"
 #include "docs/objects/Filer.h"
+#include "docs/objects/MessageSink.h"
 
 namespace {
 
@@ -35,6 +38,12 @@ TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm
 
   LMDMMButton1 = MakeCloseButton(faces, QStringLiteral("ОК"), 125, 325);
   OwnComponent(LMDMMButton1, "LMDMMButton1");
+  LMDMMButton2 = MakeCloseButton(faces, QStringLiteral("Показать"), 203, 325);
+  // Made like "ОК", but its click asks for the demonstration before closing.
+  disconnect(LMDMMButton2, nullptr, this, nullptr);
+  connect(LMDMMButton2, &TLMDMMButton::Click, this, &TForm7::LMDMMButton2Click);
+  LMDMMButton2->hide();
+  OwnComponent(LMDMMButton2, "LMDMMButton2");
 
   Docs1 = new TDocs(this);
   Docs1->SetName(QStringLiteral("Docs1"));
@@ -50,10 +59,35 @@ void TForm7::showEvent(QShowEvent* event) {
   RichEdit1->setFocus();
 }
 
-void TForm7::ShowPage(const QString& caption, int index) {
+void TForm7::ShowPage(const QString& caption, int index, bool offer_demonstration) {
   SetCaption(caption);
   Docs1->SetSelIndex(index);
+  const TDoc* page = Docs1->DocList()->SelectedDoc();
+  const bool demonstration = offer_demonstration && page && page->MacroDemo()->Count() > 0;
+  // "ОК" keeps its place alone; beside "Показать" the two stand centred side by side.
+  LMDMMButton1->move(demonstration ? 38 : 125, 325);
+  LMDMMButton2->setVisible(demonstration);
+  demonstration_asked_ = false;
   ShowModalCentred();
+  if (demonstration_asked_) {
+    demonstration_asked_ = false;
+    // Played from the message loop, after the caller's own steps (entering free mode clears the
+    // picture after the page), so the picture it makes stays.
+    QTimer::singleShot(0, this, &TForm7::ShowDemonstration);
+  }
+}
+
+void TForm7::LMDMMButton2Click() {
+  demonstration_asked_ = true;
+  accept();
+}
+
+void TForm7::ShowDemonstration() {
+  try {
+    RunLiveDemo(Docs1);
+  } catch (const Exception& e) {
+    Classes::ShowMessage(e.Message());
+  }
 }
 
 QByteArray TForm7::WriteFormText() {

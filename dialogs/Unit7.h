@@ -16,7 +16,8 @@ class TLMDMMButton;
 // Docs1's pages, then selects page 0 and binds RichEdit1, so the view shows page 0 from the start.
 //
 // Enter closes the dialog as in the hint and message dialogs: the read-only view, which has the
-// focus, leaves the key to the dialog. Escape and the close box close it too.
+// focus, leaves the key to the dialog. Escape and the close box close it too. A page with a
+// demonstration (its MacroDemo) also offers "Показать" beside "ОК".
 class TForm7 : public TClosingDialogForm, public TCustomForm {
   Q_OBJECT
   Q_INTERFACES(TCustomForm)
@@ -29,6 +30,7 @@ class TForm7 : public TClosingDialogForm, public TCustomForm {
 
   QTextEdit* RichEdit1;
   TLMDMMButton* LMDMMButton1;  // ОК
+  TLMDMMButton* LMDMMButton2;  // Показать: shown only for a page with a demonstration
   TDocs* Docs1;
 
   QString Caption() const { return windowTitle(); }
@@ -36,7 +38,16 @@ class TForm7 : public TClosingDialogForm, public TCustomForm {
 
   // What each caller does: sets the caption, selects the page (a different page is shown from
   // its beginning, the same page keeps its place) and shows the dialog modally until it closes.
-  void ShowPage(const QString& caption, int index);
+  // When the page has a demonstration and `offer_demonstration` is set, "Показать" stands beside
+  // "ОК"; pressing it closes the dialog, and the demonstration plays once the caller has
+  // returned to the message loop.
+  void ShowPage(const QString& caption, int index, bool offer_demonstration = true);
+
+  // Click of "Показать": closes the dialog and asks for the page's demonstration.
+  void LMDMMButton2Click();
+  // Plays the selected page's demonstration on the live main window (a click or key of the
+  // person stops it); an error of its steps is shown as a message.
+  void ShowDemonstration();
 
   // The stored form as text, as the dialog is now: its caption and Docs1.
   QByteArray WriteFormText();
@@ -46,4 +57,7 @@ class TForm7 : public TClosingDialogForm, public TCustomForm {
  protected:
   // The view takes the focus each time the dialog opens.
   void showEvent(QShowEvent* event) override;
+
+ private:
+  bool demonstration_asked_ = false;
 };

@@ -11,6 +11,7 @@
 
 #include "dialogs/DialogHarness.h"
 #include "docs/component/DocsComponent.h"
+#include "tests/docs/DocsTesting.h"
 
 namespace {
 
@@ -58,10 +59,11 @@ TEST_F(Form7Test, IsLaidOutAsStoredAndShowsPageZeroFromTheStart) {
     EXPECT_EQ(page->ImageIndex(), -1);
     EXPECT_EQ(page->StateIndex(), -1);
     EXPECT_EQ(page->Tag(), 0);
-    EXPECT_EQ(page->MacroBack()->Count() + page->MacroDemo()->Count() + page->MacroNext()->Count() +
-                  page->MacroPrev()->Count(),
+    EXPECT_EQ(page->MacroBack()->Count() + page->MacroNext()->Count() + page->MacroPrev()->Count(),
               0);
+    EXPECT_EQ(page->MacroDemo()->Count() > 0, i != 2) << "the two help pages have demonstrations";
   }
+  EXPECT_FALSE(dialog_.LMDMMButton2->isVisibleTo(&dialog_));
   EXPECT_EQ(docs->SelIndex(), 0);
   EXPECT_TRUE(docs->DocList()->History().isEmpty());
   EXPECT_EQ(Shown().rfind("Назначение", 0), 0u) << Shown().substr(0, 80);
@@ -168,6 +170,50 @@ TEST_F(Form7Test, OtherKeysNeitherCloseItNorChangeThePage) {
   EXPECT_TRUE(run.seen_modal);
   EXPECT_TRUE(still_open);
   EXPECT_EQ(Shown(), before) << "the view is read-only";
+}
+
+TEST_F(Form7Test, ShowOffersAPagesDemonstrationBesideOk) {
+  const struct {
+    int index;
+    bool offered;
+    bool shown;
+  } cases[] = {
+      {0, true, true}, {1, true, true}, {2, true, false}, {0, false, false}, {1, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "page " << c.index << (c.offered ? "" : ", in a series"));
+    bool shown = false;
+    QRect ok, show;
+    RunModal(
+        dialog_, [&] { dialog_.ShowPage(QStringLiteral("Справка"), c.index, c.offered); },
+        [&] {
+          shown = dialog_.LMDMMButton2->isVisible();
+          ok = dialog_.LMDMMButton1->geometry();
+          show = dialog_.LMDMMButton2->geometry();
+          QTest::keyClick(dialog_.RichEdit1, Qt::Key_Return);
+        });
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(ok, c.shown ? QRect(38, 325, 150, 40) : QRect(125, 325, 150, 40));
+    if (c.shown) {
+      EXPECT_EQ(show, QRect(203, 325, 150, 40));
+      EXPECT_EQ(dialog_.LMDMMButton2->text(), QStringLiteral("Показать"));
+    }
+    EXPECT_EQ(dialog_.size(), QSize(391, 380));
+  }
+}
+
+TEST_F(Form7Test, ShowClosesTheDialogAndABrokenDemonstrationIsReportedNotRun) {
+  // Without the main window the steps find nothing to walk to: the error is shown, nothing
+  // crashes and the dialog stays usable.
+  docstest::MessageCapture messages;
+  const dialogtest::ModalRun run = RunModal(
+      dialog_, [&] { dialog_.ShowPage(QStringLiteral("Свободный режим"), 1); },
+      [&] { QTest::mouseClick(dialog_.LMDMMButton2, Qt::LeftButton); });
+  EXPECT_TRUE(run.seen_modal);
+  EXPECT_FALSE(run.force_closed) << "\"Показать\" closes the dialog";
+  EXPECT_TRUE(messages.shown.isEmpty()) << "the demonstration waits for the message loop";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.shown.isEmpty(); }, 2000));
+  EXPECT_EQ(messages.shown.join(QLatin1Char('|')).toStdString(),
+            "Invalid argument in macro Docs1.DocList[1].MacroDemo on line 0.");
 }
 
 TEST_F(Form7Test, OkShowsTheMainWindowsFaces) {

@@ -1,11 +1,14 @@
 // Writes the help dialog's stored form: the caption and the document component Docs1 with the
 // three help pages (page0.rtf .. page2.rtf, in that order) and page 0 selected, in the text form
-// of the component streaming. The dialog reads it back through the same streaming.
+// of the component streaming. The dialog reads it back through the same streaming. A page with a
+// file pageN.demo gets its demonstration (MacroDemo) from it: one step a line, the command's
+// stored name and its one parameter, e.g. "mcMouseToControl Form1.SpeedButton4", "mcSleep 500".
 //
 //   figuron_make_forms <folder of the help pages> <Unit7.txt to write>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaEnum>
 #include <cstdio>
 
 #include "docs/DocListHost.h"
@@ -14,6 +17,64 @@
 namespace {
 
 constexpr int kPageCount = 3;
+
+// The form the pages are made on while they are written: steps need one to live on. It owns no
+// components, so the steps' targets stay texts, resolved only on the dialog at run time.
+class TStandInForm : public QObject, public TCustomForm {
+  Q_OBJECT
+  Q_INTERFACES(TCustomForm)
+};
+
+struct TDemoError {
+  QString text;
+};
+
+// Adds the steps of a demonstration file to `macro`; raises TDemoError for a line it cannot read.
+void ReadDemonstration(const QString& path, const QByteArray& text, TCustomMacro* macro) {
+  const QMetaEnum commands = QMetaEnum::fromType<Macro::TMacroCmd>();
+  int line_number = 0;
+  for (const QByteArray& raw : text.split('\n')) {
+    ++line_number;
+    const QByteArray line = raw.trimmed();
+    if (line.isEmpty()) continue;
+    const qsizetype space = line.indexOf(' ');
+    const QByteArray name = space < 0 ? line : line.left(space);
+    const QString argument =
+        space < 0 ? QString() : QString::fromUtf8(line.mid(space + 1).trimmed());
+    const auto fail = [&](const char* what) {
+      return TDemoError{
+          QStringLiteral("%1:%2: %3").arg(path).arg(line_number).arg(QLatin1String(what))};
+    };
+    bool known = false;
+    const int cmd = commands.keyToValue(name.constData(), &known);
+    if (!known) throw fail("unknown command");
+    TFilerMacroItem stored(nullptr);
+    stored.SetCmd(Macro::TMacroCmd(cmd));
+    bool number_ok = true;
+    switch (Macro::TMacroCmd(cmd)) {
+      case Macro::mcNotify:
+        stored.SetNotify(argument);
+        break;
+      case Macro::mcExecute:
+        stored.SetMethod(argument);
+        break;
+      case Macro::mcMouseToPoint:
+        stored.SetPoint(argument);
+        break;
+      case Macro::mcSleep:
+        stored.SetmSeconds(argument.toUInt(&number_ok));
+        break;
+      case Macro::mcSelect:
+        stored.SetSelectDocIndex(argument.toInt(&number_ok));
+        break;
+      default:
+        stored.SetControl(argument);
+    }
+    if (!number_ok) throw fail("the parameter is not a number");
+    if (argument.isEmpty()) throw fail("the step has no parameter");
+    static_cast<TMacroItem*>(macro->Add())->Assign(&stored);
+  }
+}
 
 Classes::FormProperty Property(const QByteArray& name, Classes::FormValue::Kind kind,
                                const QByteArray& text) {
@@ -25,9 +86,20 @@ Classes::FormProperty Property(const QByteArray& name, Classes::FormValue::Kind 
 
 // "object Form7: TForm7 / Caption / object Docs1: TDocs / RichEdit / List / Selected / end end".
 // The pages are stored as every page with default settings is: only the text of each.
-Classes::FormObject HelpForm(const std::vector<QByteArray>& pages) {
-  TDocListHost host(nullptr);
-  for (const QByteArray& text : pages) host.DocList()->AddDoc(0)->SetRTFText(text);
+struct TPageData {
+  QByteArray rtf;
+  QString demo_path;  // empty when the page has no demonstration
+  QByteArray demo;
+};
+
+Classes::FormObject HelpForm(const std::vector<TPageData>& pages) {
+  TStandInForm stand_in;
+  TDocListHost host(&stand_in);
+  for (const TPageData& page : pages) {
+    TDoc* doc = host.DocList()->AddDoc(0);
+    doc->SetRTFText(page.rtf);
+    if (!page.demo_path.isEmpty()) ReadDemonstration(page.demo_path, page.demo, doc->MacroDemo());
+  }
   host.SetSelIndex(0);
   Classes::FormObject docs = Classes::WriteComponentRes(QString(), &host).object;
   docs.name = "Docs1";
@@ -53,14 +125,24 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir pages_dir(QString::fromLocal8Bit(argv[1]));
-  std::vector<QByteArray> pages;
+  std::vector<TPageData> pages;
   for (int i = 0; i < kPageCount; ++i) {
     QFile page(pages_dir.filePath(QStringLiteral("page%1.rtf").arg(i)));
     if (!page.open(QIODevice::ReadOnly)) {
       std::fprintf(stderr, "cannot read %s\n", qPrintable(page.fileName()));
       return 1;
     }
-    pages.push_back(page.readAll());
+    TPageData data{page.readAll(), {}, {}};
+    QFile demo(pages_dir.filePath(QStringLiteral("page%1.demo").arg(i)));
+    if (demo.exists()) {
+      if (!demo.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(demo.fileName()));
+        return 1;
+      }
+      data.demo_path = demo.fileName();
+      data.demo = demo.readAll();
+    }
+    pages.push_back(std::move(data));
   }
   try {
     const QByteArray text = Classes::FormatTextForm(HelpForm(pages));
@@ -74,6 +156,11 @@ int main(int argc, char** argv) {
   } catch (const Exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
+  } catch (const TDemoError& e) {
+    std::fprintf(stderr, "%s\n", qPrintable(e.text));
+    return 1;
   }
   return 0;
 }
+
+#include "MakeForms.moc"
