@@ -157,7 +157,10 @@ void XServer::SetXftDpi(int dpi) {
 
 // --- The program -----------------------------------------------------------------------------
 
-std::string FiguronExecutable() { return FIGURON_EXECUTABLE; }
+std::string FiguronExecutable() {
+  const char* other = std::getenv("FIGURON_EXECUTABLE");
+  return other != nullptr && *other != '\0' ? other : FIGURON_EXECUTABLE;
+}
 
 Program::Program(const XServer& server, const std::vector<std::pair<std::string, std::string>>& env,
                  const std::vector<std::string>& args, const std::string& executable) {

@@ -64,7 +64,8 @@ struct ExitStatus {
   int signal = 0;  // the terminating signal when !exited
 };
 
-// The path of the built `figuron` executable (set by the build).
+// The path of the built `figuron` executable (set by the build), or FIGURON_EXECUTABLE from the
+// environment when set (to try another build of the program).
 std::string FiguronExecutable();
 
 // A program started on `server` as its own process, with `env` added to (or overriding) this
