@@ -31,7 +31,8 @@ TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm
   RichEdit1 = new QTextEdit(this);
   RichEdit1->setGeometry(10, 10, 371, 301);
   RichEdit1->setReadOnly(true);
-  RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Always there, so every page wraps at the same width.
+  RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
   OwnComponent(RichEdit1, "RichEdit1");
