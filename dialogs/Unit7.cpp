@@ -4,14 +4,22 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "app/ButtonFace.h"
+#include "app/Colors.h"
 #include "controls/LMDMMButton.h"
 #include "docs/component/DocsComponent.h"
 #include "docs/component/LiveDemo.h"
 #include "docs/objects/Exceptions.h"
 #include "docs/objects/Filer.h"
 #include "docs/objects/MessageSink.h"
+#include "platform/Fonts.h"
+#include "platform/SystemColors.h"
 
 namespace {
+
+// "Показать": from beside "ОК" (which ends at 275) to the view's right edge.
+constexpr int kShowLeft = 281;
+constexpr int kShowWidth = 100;
 
 // Courier New, character height 16, normal weight: the dialog's own font, used by the view.
 QFont DialogFont() {
@@ -39,9 +47,20 @@ TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm
 
   LMDMMButton1 = MakeCloseButton(faces, QStringLiteral("ОК"), 125, 325);
   OwnComponent(LMDMMButton1, "LMDMMButton1");
-  LMDMMButton2 = MakeCloseButton(faces, QStringLiteral("Показать"), 203, 325);
-  // Made like "ОК", but its click asks for the demonstration before closing.
-  disconnect(LMDMMButton2, nullptr, this, nullptr);
+  // "Показать" fits beside "ОК", which keeps its place: a narrower button with faces of its
+  // width, painted as the main window paints the faces of "ОК".
+  const figuron::FaceColors system{clBtnFace, clBtnShadow};
+  const int show_list = show_faces_.AddList(QStringLiteral("drawnButtons"), kShowWidth, 40);
+  show_faces_.Add(show_list, figuron::MakeButtonFace(kShowWidth, 40, true, clBtnFace, system),
+                  figuron::kWhite);
+  show_faces_.Add(show_list, figuron::MakeButtonFace(kShowWidth, 40, false, clBtnShadow, system),
+                  figuron::kWhite);
+  LMDMMButton2 = new TLMDMMButton(this);
+  LMDMMButton2->setGeometry(kShowLeft, 325, kShowWidth, 40);
+  LMDMMButton2->SetCaption(QStringLiteral("Показать"));
+  LMDMMButton2->setFont(BigFont());
+  LMDMMButton2->SetColor(ToQColor(clBtnFace));
+  LMDMMButton2->UseFaces(&show_faces_, show_list);
   connect(LMDMMButton2, &TLMDMMButton::Click, this, &TForm7::LMDMMButton2Click);
   LMDMMButton2->hide();
   OwnComponent(LMDMMButton2, "LMDMMButton2");
@@ -65,8 +84,6 @@ void TForm7::ShowPage(const QString& caption, int index, bool offer_demonstratio
   Docs1->SetSelIndex(index);
   const TDoc* page = Docs1->DocList()->SelectedDoc();
   const bool demonstration = offer_demonstration && page && page->MacroDemo()->Count() > 0;
-  // "ОК" keeps its place alone; beside "Показать" the two stand centred side by side.
-  LMDMMButton1->move(demonstration ? 38 : 125, 325);
   LMDMMButton2->setVisible(demonstration);
   demonstration_asked_ = false;
   ShowModalCentred();
