@@ -297,6 +297,15 @@ void MovePointer(const XServer& server, int x, int y) {
   Pause(50ms);
 }
 
+std::pair<int, int> PointerPosition(const XServer& server) {
+  Window root = 0, child = 0;
+  int x = -1, y = -1, window_x = 0, window_y = 0;
+  unsigned mask = 0;
+  XQueryPointer(server.Connection(), DefaultRootWindow(server.Connection()), &root, &child, &x, &y,
+                &window_x, &window_y, &mask);
+  return {x, y};
+}
+
 void Click(const XServer& server, int button) {
   XTestFakeButtonEvent(server.Connection(), static_cast<unsigned>(button), True, CurrentTime);
   XSync(server.Connection(), False);

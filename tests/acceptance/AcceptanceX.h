@@ -121,6 +121,8 @@ void Pause(Seconds seconds);
 
 // Pointer and keys through XTest, as a person's mouse and keyboard would send them.
 void MovePointer(const XServer& server, int x, int y);
+// Where the pointer is now, in root coordinates, whoever moved it.
+std::pair<int, int> PointerPosition(const XServer& server);
 void Click(const XServer& server, int button = 1);
 // Moves there, waits a moment as a hand does, clicks.
 void ClickAt(const XServer& server, int x, int y, int button = 1);
