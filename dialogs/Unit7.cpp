@@ -17,9 +17,9 @@
 
 namespace {
 
-// "Показать": from beside "ОК" (which ends at 275) to the view's right edge.
-constexpr int kShowLeft = 281;
-constexpr int kShowWidth = 100;
+// "Показать": beside "ОК" (which ends at 275), almost to the dialog's right edge.
+constexpr int kShowLeft = 280;
+constexpr int kShowWidth = 104;
 
 // Courier New, character height 16, normal weight: the dialog's own font, used by the view.
 QFont DialogFont() {

@@ -18,7 +18,7 @@ namespace {
 using namespace acceptance;
 
 // "Показать" of the help-page dialog, at ratio 1.
-constexpr ClientPoint kShowButton{331, 345};
+constexpr ClientPoint kShowButton{332, 345};
 
 // The area as the screen shows `picture`: blue where the picture is, the surface elsewhere.
 raster::Bitmap Shown(const raster::Bitmap& picture) {

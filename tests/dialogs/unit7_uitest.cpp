@@ -194,7 +194,7 @@ TEST_F(Form7Test, ShowOffersAPagesDemonstrationBesideOk) {
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(ok, QRect(125, 325, 150, 40)) << "\"ОК\" keeps its place";
     if (c.shown) {
-      EXPECT_EQ(show, QRect(281, 325, 100, 40));
+      EXPECT_EQ(show, QRect(280, 325, 104, 40));
       EXPECT_EQ(dialog_.LMDMMButton2->text(), QStringLiteral("Показать"));
       EXPECT_LT(dialog_.LMDMMButton2->fontMetrics().horizontalAdvance(QStringLiteral("Показать")),
                 show.width() - 4)
