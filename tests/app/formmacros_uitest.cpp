@@ -152,6 +152,24 @@ TEST_F(FormMacros, AHelpPageStepReachesTheMainWindowByItsPath) {
   EXPECT_EQ(from_help->Control()->Text().toStdString(), "Form1.LMDMMButton4");
 }
 
+TEST_F(FormMacros, TheHelpPagesDemonstrationsReachOnlyTheMainWindowsControls) {
+  for (int index : {0, 1}) {
+    TCustomMacro* demo = forms->Form7.Docs1->DocList()->Items(index)->MacroDemo();
+    ASSERT_GT(demo->Count(), 0);
+    for (int i = 0; i < demo->Count(); ++i) {
+      TMacroItem* step = demo->Items(i);
+      SCOPED_TRACE(testing::Message()
+                   << "page " << index << ", " << step->GetDisplayName().toStdString());
+      if (step->Cmd() == Macro::mcSleep) continue;
+      ASSERT_TRUE(step->UsesControl()) << "a demonstration only walks, presses and pauses";
+      step->Control()->SetText(step->Control()->Text());
+      auto* control = qobject_cast<QWidget*>(step->Control()->Component());
+      ASSERT_NE(control, nullptr);
+      EXPECT_EQ(control->window(), form);
+    }
+  }
+}
+
 TEST_F(FormMacros, StepsThatCannotRunFailWithTheExactError) {
   const struct {
     const char* name;
