@@ -19,31 +19,6 @@ namespace {
 
 using namespace acceptance;
 
-// Starts the trainer, sees the splash and the free-mode help page come up with their exact
-// titles, closes the help page as a pupil does and returns the main window.
-std::optional<TrainerOnScreen> StartToFreeMode(const XServer& server, const std::string& shots) {
-  const auto splash = WaitForWindow(server, "О программе");
-  if (!splash) {
-    ADD_FAILURE() << "no splash: " << DescribeWindows(server);
-    return std::nullopt;
-  }
-  SaveShot(Grab(server, *splash), shots + "-splash");
-  const auto help = WaitForWindow(server, "Свободный режим");
-  if (!help) {
-    ADD_FAILURE() << "no free-mode help page: " << DescribeWindows(server);
-    return std::nullopt;
-  }
-  const auto main = WaitForWindow(server, "Фигурон", 0s);
-  if (!main) {
-    ADD_FAILURE() << "no main window: " << DescribeWindows(server);
-    return std::nullopt;
-  }
-  TrainerOnScreen trainer(server, *main);
-  SaveShot(Grab(server, 0, 0, server.Width(), server.Height()), shots + "-free-mode-help");
-  ReadAndClick(server, "Свободный режим", kHelpOkButton, trainer.Ratio());
-  return trainer;
-}
-
 long long CountOf(const raster::Bitmap& bitmap, raster::Pixel colour) {
   return static_cast<long long>(bitmap.Width()) * bitmap.Height() - bitmap.CountNot(colour);
 }
