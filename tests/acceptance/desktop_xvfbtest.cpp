@@ -57,6 +57,14 @@ TEST(Desktop, FreeDrawingStampAndF1) {
   const auto help = WaitForWindow(server, "Справочная информация", 10s);
   ASSERT_TRUE(help) << DescribeWindows(server);
   SaveShot(Grab(server, *help), "free-f1-help");
+  // The read-only view keeps its context menu (in Russian); a look at it, then it is dismissed.
+  ClickAt(server, help->x + 195, help->y + 160, 3);
+  Pause(700ms);
+  SaveShot(Grab(server, help->x, help->y, help->width + 200, help->height),
+           "free-help-context-menu");
+  PressKey(server, XK_Escape);
+  Pause(300ms);
+  ASSERT_TRUE(WaitForWindow(server, "Справочная информация", 0s)) << "Escape closed the help page";
   ReadAndClick(server, "Справочная информация", kHelpOkButton, trainer->Ratio());
   EXPECT_TRUE(figuron.Running());
 }
