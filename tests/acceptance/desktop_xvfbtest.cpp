@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "acceptance/AcceptanceX.h"
@@ -133,6 +134,10 @@ struct ScaledDesktop {
   int ratio;
   const char* name;
 };
+
+void PrintTo(const ScaledDesktop& desktop, std::ostream* out) {
+  *out << desktop.screen << " at Xft.dpi " << desktop.xft_dpi;
+}
 
 class ScaledDesktopTest : public ::testing::TestWithParam<ScaledDesktop> {};
 
