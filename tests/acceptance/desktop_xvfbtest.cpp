@@ -79,6 +79,10 @@ TEST(Desktop, ASeriesTaskFailedThenSolved) {
 
   trainer->ClickClient(kStartButton);
   Pause(500ms);
+  trainer->ClickClient(kHintButton);
+  ASSERT_TRUE(WaitForWindow(server, "Подсказка", 10s)) << DescribeWindows(server);
+  SaveShot(Grab(server, 0, 0, server.Width(), server.Height()), "series-hint");
+  ReadAndClick(server, "Подсказка", kHintOkButton, trainer->Ratio());
   // An empty picture is far from any target.
   trainer->ClickClient(kDoneButton);
   ASSERT_TRUE(WaitForWindow(server, "Попробуй еще!", 10s)) << DescribeWindows(server);
