@@ -44,6 +44,16 @@ class TrainerOnScreen {
   int Y(int client_y) const { return window_.y + window_.height - (554 - client_y) * ratio_; }
 
   void ClickClient(ClientPoint at) const { ClickAt(server_, X(at.x), Y(at.y)); }
+
+  // Opens the menu "Настройка" with a click on the menu bar and picks the item `from_bottom`
+  // places above its last one ("Выход" is 0, "Звук включен" 1) with the arrow keys and Enter.
+  void PickSettingsItem(int from_bottom) const {
+    ClickAt(server_, window_.x + 38 * ratio_, window_.y + 8 * ratio_);
+    Pause(500ms);
+    for (int i = 0; i <= from_bottom; ++i) PressKey(server_, 0xff52);  // XK_Up
+    Pause(300ms);
+    PressKey(server_, 0xff0d);  // XK_Return
+  }
   void ClickArea(int x, int y) const { ClickClient({kWorkArea.x + x, kWorkArea.y + y}); }
 
   // The working area as the screen shows it, one sample per window pixel.

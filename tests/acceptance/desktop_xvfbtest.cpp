@@ -67,7 +67,13 @@ TEST(Desktop, FreeDrawingStampAndF1) {
   Pause(300ms);
   ASSERT_TRUE(WaitForWindow(server, "Справочная информация", 0s)) << "Escape closed the help page";
   ReadAndClick(server, "Справочная информация", kHelpOkButton, trainer->Ratio());
-  EXPECT_TRUE(figuron.Running());
+
+  // "Выход" ends the program at once, with status 0.
+  trainer->PickSettingsItem(0);
+  const auto status = figuron.WaitForExit(10s);
+  ASSERT_TRUE(status) << "still running after \"Выход\": " << DescribeWindows(server);
+  EXPECT_TRUE(status->exited && status->code == 0)
+      << "exit code " << status->code << ", signal " << status->signal;
 }
 
 TEST(Desktop, ASeriesTaskFailedThenSolved) {

@@ -2,6 +2,8 @@
 // null sink, the test records the sink's monitor and tells by the spectrum which sound it heard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "acceptance/AcceptanceX.h"
@@ -46,6 +48,31 @@ TEST(SoundAsPlayed, AFailedCheckSoundsLikeSound3NotLikeSound2) {
   EXPECT_NEAR(static_cast<double>(heard.size()) / kSoundRate,
               static_cast<double>(sound3.size()) / kSoundRate, 0.3)
       << "seconds heard against SOUND3's length";
+}
+
+TEST(SoundAsPlayed, WithTheSoundSwitchedOffAFailedCheckIsSilent) {
+  SoundServer sound;
+  ASSERT_TRUE(sound.Ok()) << "the PulseAudio server did not start";
+  XServer server("1024x768x24");
+  ASSERT_TRUE(server.Ok());
+  Program figuron(server, sound.Environment());
+  const auto trainer = StartToFreeMode(server, "sound-off");
+  ASSERT_TRUE(trainer);
+  trainer->PickSettingsItem(1);  // "Звук включен" loses its check mark
+  Pause(500ms);
+  trainer->ClickClient(kStartButton);
+  Pause(500ms);
+
+  sound.StartRecording();
+  trainer->ClickClient(kDoneButton);
+  ASSERT_TRUE(WaitForWindow(server, "Попробуй еще!", 10s)) << DescribeWindows(server);
+  Pause(2500ms);
+  const Samples heard = sound.StopRecording();
+  ReadAndClick(server, "Попробуй еще!", kContinueButton, trainer->Ratio());
+  ASSERT_GT(heard.size(), static_cast<std::size_t>(kSoundRate)) << "the recording did not run";
+  double loudest = 0;
+  for (double x : heard) loudest = std::max(loudest, std::abs(x));
+  EXPECT_LT(loudest, 0.001) << "something was heard with the sound off";
 }
 
 }  // namespace
