@@ -2,8 +2,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <vector>
 
-void UseWholePixelRatio(int& argc, char** argv) {
+void UseWholePixelRatio(int argc, char** argv) {
   // A scale factor the user set is part of the desktop's own scale.
   bool user_set = false;
   double user_factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&user_set);
@@ -18,7 +19,12 @@ void UseWholePixelRatio(int& argc, char** argv) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   {
-    QGuiApplication probe(argc, argv);
+    // On a copy of the arguments: Qt takes its own options (-platform, -display) out of them, and
+    // the real application must see them too.
+    std::vector<char*> args(argv, argv + argc);
+    args.push_back(nullptr);
+    int count = argc;
+    QGuiApplication probe(count, args.data());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       desktop_scale = screen->devicePixelRatio();
       width = qRound(screen->geometry().width() * desktop_scale);

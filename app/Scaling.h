@@ -20,4 +20,4 @@ inline int WholePixelRatio(double desktop_scale, int screen_width, int screen_he
 // Reads the desktop's scale and the screen's size in device pixels through a short-lived probe of
 // the window system, then sets Qt up (through its scale settings) to draw the application made
 // afterwards at WholePixelRatio. Call before the QApplication is made.
-void UseWholePixelRatio(int& argc, char** argv);
+void UseWholePixelRatio(int argc, char** argv);

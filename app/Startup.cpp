@@ -1,13 +1,12 @@
 #include "app/Startup.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include "app/Application.h"
 #include "docs/component/DocsMessages.h"
 #include "docs/component/MacroWidgets.h"
 #include "platform/AppIcon.h"
+#include "platform/Translations.h"
 #include "random/RNDGenHooks.h"
 
 TFiguronForms::TFiguronForms()
@@ -23,19 +22,6 @@ TFiguronForms::TFiguronForms()
   for (QObject* form : std::initializer_list<QObject*>{&Form1, &Form7, &Form8, &Form2, &Form9})
     TApplication::Instance().AddForm(form);
 }
-
-namespace {
-
-// Qt's own texts (standard buttons, the context menus of text views) in Russian like the rest of
-// the interface, whatever the user's locale.
-void InstallRussianTranslations() {
-  static QTranslator qt_texts;
-  if (qt_texts.load(QStringLiteral("qtbase_ru"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(&qt_texts);
-}
-
-}  // namespace
 
 int RunFiguron() {
   rndgen::RNDGenStartup();
