@@ -16,6 +16,7 @@
 #include "controls/Panel.h"
 #include "controls/Shape.h"
 #include "controls/SpeedButton.h"
+#include "platform/Modality.h"
 
 namespace {
 
@@ -52,7 +53,9 @@ class TControlAccessible : public QAccessibleWidget {
   }
 
   // A press is a left click in the button's middle, so the button does what a pointer click does.
+  // Nothing is done for a control behind a modal dialog, which the pointer cannot reach either.
   void doAction(const QString& name) override {
+    if (BlockedByModalDialog(widget())) return;
     if (name != QAccessibleActionInterface::pressAction() ||
         !qobject_cast<TSpeedButton*>(widget())) {
       QAccessibleWidget::doAction(name);
@@ -90,12 +93,48 @@ class TMeterAccessible : public TControlAccessible, public QAccessibleValueInter
   TLMDProgress* Meter() const { return static_cast<TLMDProgress*>(widget()); }
 };
 
+// An image-faced button as a push button named by its caption; a press clicks it at once, unless
+// a modal dialog that the button does not belong to is open.
+class TButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit TButtonAccessible(TLMDMMButton* button)
+      : QAccessibleWidget(button, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Button()->Caption();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.pressed = Button()->isDown();
+    return state;
+  }
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (widget()->isEnabled()) names.prepend(QAccessibleActionInterface::pressAction());
+    return names;
+  }
+  void doAction(const QString& name) override {
+    if (BlockedByModalDialog(widget())) return;
+    if (name != QAccessibleActionInterface::pressAction()) {
+      QAccessibleWidget::doAction(name);
+      return;
+    }
+    if (Button()->isEnabled() && Button()->isVisible()) Button()->click();
+  }
+
+ private:
+  TLMDMMButton* Button() const { return static_cast<TLMDMMButton*>(widget()); }
+};
+
 // Qt asks with each class name of the object from the most derived one up.
 QAccessibleInterface* TrainerControls(const QString& key, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
   if (key == QLatin1String("TSpeedButton"))
     return new TControlAccessible(widget, QAccessible::Button);
+  if (key == QLatin1String("TLMDMMButton"))
+    return new TButtonAccessible(static_cast<TLMDMMButton*>(widget));
   if (key == QLatin1String("TCustomLabel"))
     return new TControlAccessible(widget, QAccessible::StaticText);
   if (key == QLatin1String("TLMDProgress"))

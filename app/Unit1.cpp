@@ -35,6 +35,7 @@
 #include "platform/Cursor.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/Modality.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "platform/Sound.h"
@@ -212,12 +213,23 @@ void TForm1::CreateMenu() {
   N3->addSeparator();
   N8 = N3->addAction(QStringLiteral("О программе"));
 
-  connect(N4, &QAction::triggered, this, &TForm1::N4Click);
-  connect(N6, &QAction::triggered, this, &TForm1::N6Click);
-  connect(N8, &QAction::triggered, this, &TForm1::N8Click);
-  connect(N11, &QAction::triggered, this, &TForm1::N11Click);
-  connect(N10, &QAction::triggered, this, &TForm1::N10Click);
-  connect(mnuExit, &QAction::triggered, this, &TForm1::mnuExitClick);
+  // A menu command reaches the window only when no modal dialog blocks it, as for the pointer;
+  // a screen reader can trigger an item at any time. A refused item keeps its check mark.
+  const auto command = [this](QAction* item, void (TForm1::*handler)()) {
+    connect(item, &QAction::triggered, this, [this, item, handler] {
+      if (!BlockedByModalDialog(this)) {
+        (this->*handler)();
+      } else if (item->isCheckable()) {
+        item->setChecked(!item->isChecked());
+      }
+    });
+  };
+  command(N4, &TForm1::N4Click);
+  command(N6, &TForm1::N6Click);
+  command(N8, &TForm1::N8Click);
+  command(N11, &TForm1::N11Click);
+  command(N10, &TForm1::N10Click);
+  command(mnuExit, &TForm1::mnuExitClick);
 }
 
 void TForm1::CreateTimers() {

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QMenu>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 #include "app/Accessibility.h"
 #include "app/Unit1.h"
@@ -18,6 +21,7 @@
 #include "controls/Panel.h"
 #include "controls/Shape.h"
 #include "controls/SpeedButton.h"
+#include "dialogs/Unit7.h"
 #include "support/ModalCloser.h"
 #include "support/TrainerFixture.h"
 
@@ -141,6 +145,52 @@ TEST_F(AccessibilityTest, SpeedButtonsAreToggleButtonsThatAScreenReaderCanPress)
   press(form->SpeedButton9);
   EXPECT_TRUE(checked(form->SpeedButton9));
   EXPECT_FALSE(checked(form->SpeedButton1));
+}
+
+// What a screen reader does for the pupil obeys modality as the pointer does: with the help page
+// open, pressing "Начать игру", a shape button or a menu item of the main window does nothing. The
+// dialog's own button still works, and after it closed the same actions work again.
+TEST_F(AccessibilityTest, ActionsOnTheMainWindowWaitForTheModalDialogToClose) {
+  const auto press = [](QAccessibleInterface* accessible) {
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr) << accessible->text(QAccessible::Name).toStdString();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+  };
+  const auto menu_item = [](QMenu* menu, const QString& name) -> QAccessibleInterface* {
+    QAccessibleInterface* accessible = Accessible(menu);
+    for (int i = 0; accessible != nullptr && i < accessible->childCount(); ++i)
+      if (accessible->child(i)->text(QAccessible::Name) == name) return accessible->child(i);
+    return nullptr;
+  };
+  bool ran_inside = false;
+  QTimer::singleShot(0, [&] {
+    ASSERT_EQ(QApplication::activeModalWidget(), form->Form7);
+    press(Accessible(form->LMDMMButton4));
+    press(Accessible(form->SpeedButton5));
+    press(menu_item(form->N1, QStringLiteral("Звук включен")));
+    QTest::qWait(300);  // a stock button press lands a moment later
+    EXPECT_FALSE(form->ExerciseRunning()) << "a series started behind the help page";
+    EXPECT_FALSE(form->SpeedButton5->Down());
+    EXPECT_TRUE(form->N10->isChecked());
+    EXPECT_EQ(form->N10->text(), QStringLiteral("Звук включен"));
+    ran_inside = true;
+    // The dialog's own button is not blocked.
+    for (TLMDMMButton* button : form->Form7->findChildren<TLMDMMButton*>())
+      press(Accessible(button));
+  });
+  form->N6Click();  // returns when the help page has closed
+  ASSERT_TRUE(ran_inside);
+  EXPECT_FALSE(form->Form7->isVisible());
+
+  press(menu_item(form->N1, QStringLiteral("Звук включен")));
+  EXPECT_FALSE(form->N10->isChecked());
+  EXPECT_EQ(form->N10->text(), QStringLiteral("Звук выключен"));
+  press(Accessible(form->SpeedButton5));
+  EXPECT_TRUE(form->SpeedButton5->Down());
+  ModalCloser closer;
+  press(Accessible(form->LMDMMButton4));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return form->ExerciseRunning(); }, 2000));
 }
 
 TEST_F(AccessibilityTest, TheMeterIsAProgressBarOfTheFiveTasks) {
