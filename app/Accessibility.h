@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <array>
+
 class TForm1;
 
 // Gives every control of the main window the name a screen reader speaks: the shape buttons the
@@ -8,6 +11,16 @@ class TForm1;
 // again is harmless.
 //
 // Linking this file also teaches Qt's accessibility the trainer's own controls (speed buttons as
-// toggle buttons, labels as static text, the meter as a progress bar, images and the working area
-// as pictures, panels as groups), which Qt would otherwise present as bare clients.
+// two-state buttons, labels as static text, the meter as a progress bar, images and the working
+// area as pictures, panels as groups), which Qt would otherwise present as bare clients.
 void NameControlsForScreenReaders(TForm1& form);
+
+// The lamps' names say whether each is lit; a screen reader hears a lamp go on or off.
+void AnnounceLamps(TForm1& form);
+
+// What the meter tells a screen reader besides its value: in a series the current task and how
+// each went ("задание 2 из 5; 1 — выполнено, 2 — текущее, 3 — не начато, …"), else "свободный
+// режим". `statuses` is indexed by task number 1..5.
+QString SeriesProgressText(int value, int taskNumber, const std::array<int, 6>& statuses);
+// Sets that text as the meter's description, announced when it changes.
+void AnnounceSeriesProgress(TForm1& form);
