@@ -28,12 +28,10 @@ class TFocusCue {
 };
 
 // The classic focus frame: a 1-pixel dotted rectangle along the inside of `box`, every other pixel
-// black starting at its top left, the others left as they are.
-inline void DrawFocusFrame(QPainter& painter, const QRect& box) {
+// black starting at its top left, the others left as they are. Without `sides` only its top and
+// bottom lines are drawn (for a caption that fills its control's width).
+inline void DrawFocusFrame(QPainter& painter, const QRect& box, bool sides = true) {
   if (box.width() < 1 || box.height() < 1) return;
-  painter.save();
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(Qt::NoBrush);
   const auto dot = [&](int x, int y) {
     if (((x - box.left()) + (y - box.top())) % 2 == 0) painter.fillRect(x, y, 1, 1, Qt::black);
   };
@@ -41,9 +39,8 @@ inline void DrawFocusFrame(QPainter& painter, const QRect& box) {
     dot(x, box.top());
     dot(x, box.bottom());
   }
-  for (int y = box.top() + 1; y < box.bottom(); ++y) {
+  for (int y = box.top() + 1; sides && y < box.bottom(); ++y) {
     dot(box.left(), y);
     dot(box.right(), y);
   }
-  painter.restore();
 }

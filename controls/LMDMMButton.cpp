@@ -102,10 +102,11 @@ void TLMDMMButton::paintEvent(QPaintEvent*) {
     painter.setPen(font_color_);
   }
   painter.drawText(box, kFlags, text());
-  // The focus frame lies on the plate, clear of its rounded ends and of the caption.
+  // The focus shows as dotted lines above and below the caption, on the plate's straight part;
+  // the caption may fill the plate's width.
   if (focus_cue_.Shown(*this)) {
-    const int ends = height() / 2 - 2;
-    DrawFocusFrame(painter, rect().adjusted(ends, 8, -ends, -8));
+    const int ends = height() / 2;
+    DrawFocusFrame(painter, rect().adjusted(ends, 7, -ends, -7), false);
   }
 }
 
