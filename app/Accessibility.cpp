@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/Score.h"
@@ -155,8 +156,8 @@ class TMeterAccessible : public TControlAccessible, public QAccessibleValueInter
   TLMDProgress* Meter() const { return static_cast<TLMDProgress*>(widget()); }
 };
 
-// An image-faced button as a push button named by its caption; a press clicks it at once, unless
-// a modal dialog that the button does not belong to is open.
+// An image-faced button as a push button named by its caption; a press clicks it, unless a modal
+// dialog that the button does not belong to is open.
 class TButtonAccessible : public QAccessibleWidget {
  public:
   explicit TButtonAccessible(TLMDMMButton* button)
@@ -182,7 +183,12 @@ class TButtonAccessible : public QAccessibleWidget {
       QAccessibleWidget::doAction(name);
       return;
     }
-    if (Button()->isEnabled() && Button()->isVisible()) Button()->click();
+    // The click comes from the event loop: it may open a modal dialog, and the screen reader
+    // waits for the action's answer until the action returns. Modality is checked again then.
+    QTimer::singleShot(0, Button(), [button = Button()] {
+      if (!BlockedByModalDialog(button) && button->isEnabled() && button->isVisible())
+        button->click();
+    });
   }
 
  private:
@@ -210,13 +216,6 @@ QAccessibleInterface* TrainerControls(const QString& key, QObject* object) {
     return new TControlAccessible(widget, QAccessible::Grouping);
   return nullptr;
 }
-
-// Installed before any window exists: Qt keeps the first interface made for a widget, and showing
-// or naming a widget already makes one.
-const bool kFactoryInstalled = [] {
-  QAccessible::installFactory(TrainerControls);
-  return true;
-}();
 
 }  // namespace
 
@@ -297,4 +296,15 @@ void AnnounceSeriesProgress(TForm1& form) {
       SeriesProgressText(form.LMDProgress1->Value(), form.TaskNumber, form.TaskStatuses);
   if (form.LMDProgress1->accessibleDescription() != text)
     form.LMDProgress1->setAccessibleDescription(text);
+}
+
+void RenewAccessibleInterfaces(QWidget* window) {
+  // Installed here, not at start-up: Qt forgets its factories with every application object that
+  // ends, and one may have come and gone before the program's own.
+  QAccessible::installFactory(TrainerControls);
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets.prepend(window);
+  for (QWidget* widget : widgets)
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 
+class QWidget;
 class TForm1;
 
 // Gives every control of the main window the name a screen reader speaks: the shape buttons the
@@ -10,7 +11,7 @@ class TForm1;
 // working area, the meter and the panels their role, the labels their current caption. Calling it
 // again is harmless.
 //
-// Linking this file also teaches Qt's accessibility the trainer's own controls (speed buttons as
+// RenewAccessibleInterfaces teaches Qt's accessibility the trainer's own controls (speed buttons as
 // two-state buttons, labels as static text, the meter as a progress bar, images and the working
 // area as pictures, panels as groups), which Qt would otherwise present as bare clients.
 void NameControlsForScreenReaders(TForm1& form);
@@ -24,3 +25,10 @@ void AnnounceLamps(TForm1& form);
 QString SeriesProgressText(int value, int taskNumber, const std::array<int, 6>& statuses);
 // Sets that text as the meter's description, announced when it changes.
 void AnnounceSeriesProgress(TForm1& form);
+
+// Drops the accessible interfaces of `window` and every widget in it, so that the next question
+// makes them anew. While a screen reader runs, Qt makes an interface for each widget as soon as it
+// gets its parent, in the middle of its construction, and keeps it: such an interface knows only
+// the base class (a bare client, whatever the control is). Called once the forms are made; it
+// also installs the trainer's interfaces (see above).
+void RenewAccessibleInterfaces(QWidget* window);

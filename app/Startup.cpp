@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "app/Accessibility.h"
 #include "app/Application.h"
 #include "docs/component/DocsMessages.h"
 #include "docs/component/MacroWidgets.h"
@@ -19,6 +20,8 @@ TFiguronForms::TFiguronForms()
   Form1.Form8 = &Form8;
   Form1.Form2 = &Form2;
   Form1.Form9 = &Form9;
+  for (QWidget* form : std::initializer_list<QWidget*>{&Form1, &Form7, &Form8, &Form2, &Form9})
+    RenewAccessibleInterfaces(form);
 }
 
 namespace {

@@ -80,7 +80,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// The working area loses the focus while the window's children go; by then no handler of the
+// window may run.
+TForm1::~TForm1() { FlickerFreePaintBox1->disconnect(); }
 
 void TForm1::CreateControls() {
   auto* client = new QWidget(this);
