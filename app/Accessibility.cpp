@@ -1,11 +1,15 @@
 #include "app/Accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QTimer>
+#include <algorithm>
 
+#include "app/Score.h"
 #include "app/Unit1.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
@@ -16,6 +20,8 @@
 #include "controls/Panel.h"
 #include "controls/Shape.h"
 #include "controls/SpeedButton.h"
+#include "dialogs/Unit8.h"
+#include "platform/Modality.h"
 
 namespace {
 
@@ -40,6 +46,7 @@ class TControlAccessible : public QAccessibleWidget {
     if (const auto* button = qobject_cast<const TSpeedButton*>(widget())) {
       state.checkable = button->GroupIndex() != 0;
       state.checked = button->Down();
+      state.pressed = button->Down();
     }
     return state;
   }
@@ -47,13 +54,18 @@ class TControlAccessible : public QAccessibleWidget {
   QStringList actionNames() const override {
     QStringList names = QAccessibleWidget::actionNames();
     if (qobject_cast<const TSpeedButton*>(widget()) && widget()->isEnabled())
-      names.prepend(QAccessibleActionInterface::pressAction());
+      names = QStringList{QAccessibleActionInterface::pressAction(),
+                          QAccessibleActionInterface::toggleAction()} +
+              names;
     return names;
   }
 
-  // A press is a left click in the button's middle, so the button does what a pointer click does.
+  // A press (or toggle) is a left click in the button's middle, so the button does what a pointer
+  // click does. Nothing is done behind a modal dialog, which the pointer cannot reach either.
   void doAction(const QString& name) override {
-    if (name != QAccessibleActionInterface::pressAction() ||
+    if (BlockedByModalDialog(widget())) return;
+    if ((name != QAccessibleActionInterface::pressAction() &&
+         name != QAccessibleActionInterface::toggleAction()) ||
         !qobject_cast<TSpeedButton*>(widget())) {
       QAccessibleWidget::doAction(name);
       return;
@@ -67,6 +79,60 @@ class TControlAccessible : public QAccessibleWidget {
                         Qt::NoModifier);
       QCoreApplication::sendEvent(button, &event);
     }
+  }
+};
+
+// A label whose caption is its text, as a screen reader reads a text: the status text, the clock's
+// time. The caption has no selection and no cursor.
+class TLabelAccessible : public TControlAccessible, public QAccessibleTextInterface {
+ public:
+  explicit TLabelAccessible(TCustomLabel* label)
+      : TControlAccessible(label, QAccessible::StaticText) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return TControlAccessible::interface_cast(t);
+  }
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override {
+    const QString caption = Caption();
+    start = std::clamp(start, 0, static_cast<int>(caption.size()));
+    end = end < 0 ? static_cast<int>(caption.size())
+                  : std::clamp(end, start, static_cast<int>(caption.size()));
+    return caption.mid(start, end - start);
+  }
+  using TControlAccessible::text;
+  int characterCount() const override { return static_cast<int>(Caption().size()); }
+  QRect characterRect(int) const override { return rect(); }
+  int offsetAtPoint(const QPoint&) const override { return 0; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
+ private:
+  QString Caption() const { return static_cast<const TCustomLabel*>(widget())->Caption(); }
+};
+
+// The verdict dialog as an alert: its caption as the name, its message as the description.
+class TVerdictAccessible : public QAccessibleWidget {
+ public:
+  explicit TVerdictAccessible(TForm8* dialog)
+      : QAccessibleWidget(dialog, QAccessible::AlertMessage) {}
+
+  QString text(QAccessible::Text t) const override {
+    auto* dialog = static_cast<TForm8*>(widget());
+    if (t == QAccessible::Name) return dialog->windowTitle();
+    if (t == QAccessible::Description) return dialog->LMDSimpleLabel1->Caption();
+    return QAccessibleWidget::text(t);
   }
 };
 
@@ -90,14 +156,56 @@ class TMeterAccessible : public TControlAccessible, public QAccessibleValueInter
   TLMDProgress* Meter() const { return static_cast<TLMDProgress*>(widget()); }
 };
 
+// An image-faced button as a push button named by its caption; a press clicks it, unless a modal
+// dialog that the button does not belong to is open.
+class TButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit TButtonAccessible(TLMDMMButton* button)
+      : QAccessibleWidget(button, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Button()->Caption();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.pressed = Button()->isDown();
+    return state;
+  }
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (widget()->isEnabled()) names.prepend(QAccessibleActionInterface::pressAction());
+    return names;
+  }
+  void doAction(const QString& name) override {
+    if (BlockedByModalDialog(widget())) return;
+    if (name != QAccessibleActionInterface::pressAction()) {
+      QAccessibleWidget::doAction(name);
+      return;
+    }
+    // The click comes from the event loop: it may open a modal dialog, and the screen reader
+    // waits for the action's answer until the action returns. Modality is checked again then.
+    QTimer::singleShot(0, Button(), [button = Button()] {
+      if (!BlockedByModalDialog(button) && button->isEnabled() && button->isVisible())
+        button->click();
+    });
+  }
+
+ private:
+  TLMDMMButton* Button() const { return static_cast<TLMDMMButton*>(widget()); }
+};
+
 // Qt asks with each class name of the object from the most derived one up.
 QAccessibleInterface* TrainerControls(const QString& key, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
   if (key == QLatin1String("TSpeedButton"))
-    return new TControlAccessible(widget, QAccessible::Button);
+    return new TControlAccessible(widget, QAccessible::CheckBox);
+  if (key == QLatin1String("TLMDMMButton"))
+    return new TButtonAccessible(static_cast<TLMDMMButton*>(widget));
   if (key == QLatin1String("TCustomLabel"))
-    return new TControlAccessible(widget, QAccessible::StaticText);
+    return new TLabelAccessible(static_cast<TCustomLabel*>(widget));
+  if (key == QLatin1String("TForm8")) return new TVerdictAccessible(static_cast<TForm8*>(widget));
   if (key == QLatin1String("TLMDProgress"))
     return new TMeterAccessible(static_cast<TLMDProgress*>(widget));
   if (key == QLatin1String("TImage") || key == QLatin1String("TShape"))
@@ -108,13 +216,6 @@ QAccessibleInterface* TrainerControls(const QString& key, QObject* object) {
     return new TControlAccessible(widget, QAccessible::Grouping);
   return nullptr;
 }
-
-// Installed before any window exists: Qt keeps the first interface made for a widget, and showing
-// or naming a widget already makes one.
-const bool kFactoryInstalled = [] {
-  QAccessible::installFactory(TrainerControls);
-  return true;
-}();
 
 }  // namespace
 
@@ -139,9 +240,6 @@ void NameControlsForScreenReaders(TForm1& form) {
       {form.LMDProgress1, "Ход серии заданий"},
       {form.LMDBackPanel1, "Время и задания"},
       {form.Shape1, "Фон панели"},
-      {form.Image6, "Зелёная лампа: общее время до 15 минут"},
-      {form.Image3, "Жёлтая лампа: общее время от 15 до 20 минут"},
-      {form.Image5, "Красная лампа: общее время больше 20 минут"},
       {form.Image4, "Табло часов"},
       {form.LMDSimpleLabel1, "Время упражнения"},
       {form.LMDMMButton1, "Подсказка"},
@@ -152,4 +250,61 @@ void NameControlsForScreenReaders(TForm1& form) {
       {form.LMDMMButton3, "Готово"},
   };
   for (const auto& [control, name] : names) control->setAccessibleName(QString::fromUtf8(name));
+  AnnounceLamps(form);
+  AnnounceSeriesProgress(form);
+}
+
+void AnnounceLamps(TForm1& form) {
+  const figuron::LampImages lamps = figuron::LampImagesAt(form.SessionSeconds);
+  const struct {
+    TImage* lamp;
+    bool lit;
+    const char* colour;
+    const char* meaning;
+  } table[] = {
+      {form.Image6, lamps.green == figuron::liGreenLit, "Зелёная", "общее время до 15 минут"},
+      {form.Image3, lamps.yellow == figuron::liYellowLit, "Жёлтая",
+       "общее время от 15 до 20 минут"},
+      {form.Image5, lamps.red == figuron::liRedLit, "Красная", "общее время больше 20 минут"},
+  };
+  for (const auto& row : table) {
+    const QString name =
+        QString::fromUtf8(row.colour) +
+        (row.lit ? QStringLiteral(" лампа горит: ") : QStringLiteral(" лампа не горит: ")) +
+        QString::fromUtf8(row.meaning);
+    if (row.lamp->accessibleName() != name) row.lamp->setAccessibleName(name);
+  }
+}
+
+QString SeriesProgressText(int value, int taskNumber, const std::array<int, 6>& statuses) {
+  if (value == 0) return QStringLiteral("свободный режим");
+  static const char* const kStatusTexts[] = {"не начато", "текущее", "не получилось", "выполнено"};
+  QString text = taskNumber >= 1 && taskNumber <= 5
+                     ? QStringLiteral("задание %1 из 5; ").arg(taskNumber)
+                     : QStringLiteral("все задания выполнены; ");
+  for (int task = 1; task <= 5; ++task) {
+    const int status = statuses[static_cast<std::size_t>(task)];
+    const char* said = status >= 0 && status <= 3 ? kStatusTexts[status] : "?";
+    text += QStringLiteral("%1 — %2").arg(task).arg(QString::fromUtf8(said));
+    if (task < 5) text += QStringLiteral(", ");
+  }
+  return text;
+}
+
+void AnnounceSeriesProgress(TForm1& form) {
+  const QString text =
+      SeriesProgressText(form.LMDProgress1->Value(), form.TaskNumber, form.TaskStatuses);
+  if (form.LMDProgress1->accessibleDescription() != text)
+    form.LMDProgress1->setAccessibleDescription(text);
+}
+
+void RenewAccessibleInterfaces(QWidget* window) {
+  // Installed here, not at start-up: Qt forgets its factories with every application object that
+  // ends, and one may have come and gone before the program's own.
+  QAccessible::installFactory(TrainerControls);
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets.prepend(window);
+  for (QWidget* widget : widgets)
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
 }

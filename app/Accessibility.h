@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+#include <array>
+
+class QWidget;
 class TForm1;
 
 // Gives every control of the main window the name a screen reader speaks: the shape buttons the
@@ -7,7 +11,24 @@ class TForm1;
 // working area, the meter and the panels their role, the labels their current caption. Calling it
 // again is harmless.
 //
-// Linking this file also teaches Qt's accessibility the trainer's own controls (speed buttons as
-// toggle buttons, labels as static text, the meter as a progress bar, images and the working area
-// as pictures, panels as groups), which Qt would otherwise present as bare clients.
+// RenewAccessibleInterfaces teaches Qt's accessibility the trainer's own controls (speed buttons as
+// two-state buttons, labels as static text, the meter as a progress bar, images and the working
+// area as pictures, panels as groups), which Qt would otherwise present as bare clients.
 void NameControlsForScreenReaders(TForm1& form);
+
+// The lamps' names say whether each is lit; a screen reader hears a lamp go on or off.
+void AnnounceLamps(TForm1& form);
+
+// What the meter tells a screen reader besides its value: in a series the current task and how
+// each went ("задание 2 из 5; 1 — выполнено, 2 — текущее, 3 — не начато, …"), else "свободный
+// режим". `statuses` is indexed by task number 1..5.
+QString SeriesProgressText(int value, int taskNumber, const std::array<int, 6>& statuses);
+// Sets that text as the meter's description, announced when it changes.
+void AnnounceSeriesProgress(TForm1& form);
+
+// Drops the accessible interfaces of `window` and every widget in it, so that the next question
+// makes them anew. While a screen reader runs, Qt makes an interface for each widget as soon as it
+// gets its parent, in the middle of its construction, and keeps it: such an interface knows only
+// the base class (a bare client, whatever the control is). Called once the forms are made; it
+// also installs the trainer's interfaces (see above).
+void RenewAccessibleInterfaces(QWidget* window);

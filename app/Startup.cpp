@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/Accessibility.h"
 #include "app/Application.h"
 #include "docs/component/DocsMessages.h"
 #include "docs/component/MacroWidgets.h"
@@ -18,9 +19,12 @@ TFiguronForms::TFiguronForms()
   Form1.Form8 = &Form8;
   Form1.Form2 = &Form2;
   Form1.Form9 = &Form9;
-  // The application owns the forms in the order they were made.
-  for (QObject* form : std::initializer_list<QObject*>{&Form1, &Form7, &Form8, &Form2, &Form9})
+  // The application owns the forms in the order they were made; their accessible interfaces
+  // are made again now that the forms are whole.
+  for (QWidget* form : std::initializer_list<QWidget*>{&Form1, &Form7, &Form8, &Form2, &Form9}) {
     TApplication::Instance().AddForm(form);
+    RenewAccessibleInterfaces(form);
+  }
 }
 
 int RunFiguron() {

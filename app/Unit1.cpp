@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/Accessibility.h"
 #include "app/Application.h"
@@ -35,6 +36,7 @@
 #include "platform/Cursor.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/Modality.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "platform/Sound.h"
@@ -134,7 +136,9 @@ void TForm1::OwnComponents() {
   }
 }
 
-TForm1::~TForm1() = default;
+// The working area loses the focus while the window's children go; by then no handler of the
+// window may run.
+TForm1::~TForm1() { FlickerFreePaintBox1->disconnect(); }
 
 void TForm1::CreateControls() {
   auto* client = new QWidget(this);
@@ -239,6 +243,17 @@ void TForm1::CreateControls() {
           &TForm1::FlickerFreePaintBox1MouseMove);
   connect(FlickerFreePaintBox1, &TFlickerFreePaintBox::Click, this,
           &TForm1::FlickerFreePaintBox1Click);
+  connect(FlickerFreePaintBox1, &TFlickerFreePaintBox::KeyDown, this,
+          &TForm1::FlickerFreePaintBox1KeyDown);
+  connect(FlickerFreePaintBox1, &TFlickerFreePaintBox::Enter, this,
+          &TForm1::FlickerFreePaintBox1Enter);
+  connect(FlickerFreePaintBox1, &TFlickerFreePaintBox::Exit, this,
+          &TForm1::FlickerFreePaintBox1Exit);
+  // The working area's focus frame goes on its panel, one pixel clear of the area.
+  connect(FlickerFreePaintBox1, &TFlickerFreePaintBox::FocusCueChanged, Panel2, [this](bool shown) {
+    Panel2->SetFocusFrame(shown ? FlickerFreePaintBox1->geometry().adjusted(-2, -2, 2, 2)
+                                : QRect());
+  });
   FlickerFreePaintBox1->SetOnPaint([this](QObject* sender, raster::Canvas& canvas) {
     FlickerFreePaintBox1Paint(sender, canvas);
   });
@@ -248,6 +263,16 @@ void TForm1::CreateControls() {
   connect(LMDMMButton4, &TLMDMMButton::Click, this, &TForm1::LMDMMButton4Click);
   LMDProgress1->SetOnGetColor(
       [this](int nr, QColor proposed) { return LMDProgress1GetColor(nr, proposed); });
+
+  // Keyboard play: Tab goes through the operations, the shapes, the working area and the
+  // right-hand buttons top to bottom; a mouse press gives none of them the focus.
+  QWidget* const tab_order[] = {SpeedButton1, SpeedButton2,         SpeedButton3, SpeedButton9,
+                                SpeedButton4, SpeedButton5,         SpeedButton6, SpeedButton7,
+                                SpeedButton8, FlickerFreePaintBox1, LMDMMButton1, LMDMMButton4,
+                                LMDMMButton2, LMDMMButton3};
+  for (QWidget* control : tab_order) control->setFocusPolicy(Qt::TabFocus);
+  for (std::size_t i = 0; i + 1 < std::size(tab_order); ++i)
+    setTabOrder(tab_order[i], tab_order[i + 1]);
 }
 
 void TForm1::CreateMenu() {
@@ -268,12 +293,23 @@ void TForm1::CreateMenu() {
   N3->addSeparator();
   N8 = N3->addAction(QStringLiteral("О программе"));
 
-  connect(N4, &QAction::triggered, this, &TForm1::N4Click);
-  connect(N6, &QAction::triggered, this, &TForm1::N6Click);
-  connect(N8, &QAction::triggered, this, &TForm1::N8Click);
-  connect(N11, &QAction::triggered, this, &TForm1::N11Click);
-  connect(N10, &QAction::triggered, this, &TForm1::N10Click);
-  connect(mnuExit, &QAction::triggered, this, &TForm1::mnuExitClick);
+  // A menu command reaches the window only when no modal dialog blocks it, as for the pointer;
+  // a screen reader can trigger an item at any time. A refused item keeps its check mark.
+  const auto command = [this](QAction* item, void (TForm1::*handler)()) {
+    connect(item, &QAction::triggered, this, [this, item, handler] {
+      if (!BlockedByModalDialog(this)) {
+        (this->*handler)();
+      } else if (item->isCheckable()) {
+        item->setChecked(!item->isChecked());
+      }
+    });
+  };
+  command(N4, &TForm1::N4Click);
+  command(N6, &TForm1::N6Click);
+  command(N8, &TForm1::N8Click);
+  command(N11, &TForm1::N11Click);
+  command(N10, &TForm1::N10Click);
+  command(mnuExit, &TForm1::mnuExitClick);
 }
 
 void TForm1::CreateTimers() {
@@ -420,6 +456,9 @@ void TForm1::FlickerFreePaintBox1Paint(QObject*, raster::Canvas& canvas) {
 }
 
 void TForm1::FlickerFreePaintBox1MouseMove(Qt::KeyboardModifiers, int x, int y) {
+  // The keyboard goes on from where the pointer was.
+  KeyboardPoint = QPoint(x, y);
+  OutlineByKeyboard = false;
   OutlineHidden = false;
   ComposeDisplay();
   raster::Canvas canvas(DisplayBitmap);
@@ -428,14 +467,56 @@ void TForm1::FlickerFreePaintBox1MouseMove(Qt::KeyboardModifiers, int x, int y) 
 }
 
 void TForm1::FlickerFreePaintBox1Click() {
+  const QPoint at = FlickerFreePaintBox1->mapFromGlobal(CursorScreenPos());
+  StampAt(at.x(), at.y());
+}
+
+void TForm1::StampAt(int x, int y) {
   const auto stamp = figuron::MakeShapeStamp(SelectedShape(), figuron::kShapeBlue);
   if (!stamp) return;
-  const QPoint at = FlickerFreePaintBox1->mapFromGlobal(CursorScreenPos());
-  if (!figuron::ApplyStamp(PictureBitmap, *stamp, at.x(), at.y(), SelectedOperation())) return;
+  if (!figuron::ApplyStamp(PictureBitmap, *stamp, x, y, SelectedOperation())) return;
   for (TSpeedButton* button : OperationButtons()) button->SetDown(false);
   for (TSpeedButton* button : ShapeButtons()) button->SetDown(false);
   ComposeDisplay();
   FlickerFreePaintBox1->update();
+}
+
+// Keyboard play in the working area: the arrows move the stamp box by a pixel (ten with Shift)
+// within the area, and its outline shows where it is; Space or Enter stamps there, as a click at
+// that point does.
+void TForm1::FlickerFreePaintBox1KeyDown(int key, Qt::KeyboardModifiers shift) {
+  if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+    StampAt(KeyboardPoint.x(), KeyboardPoint.y());
+    return;
+  }
+  const int step = shift.testFlag(Qt::ShiftModifier) ? 10 : 1;
+  QPoint move;
+  if (key == Qt::Key_Left) move = QPoint(-step, 0);
+  if (key == Qt::Key_Right) move = QPoint(step, 0);
+  if (key == Qt::Key_Up) move = QPoint(0, -step);
+  if (key == Qt::Key_Down) move = QPoint(0, step);
+  KeyboardPoint = QPoint(std::clamp(KeyboardPoint.x() + move.x(), 0, figuron::kWorkAreaWidth - 1),
+                         std::clamp(KeyboardPoint.y() + move.y(), 0, figuron::kWorkAreaHeight - 1));
+  FlickerFreePaintBox1Enter();
+}
+
+// The keyboard's outline shows as soon as the area has the focus.
+void TForm1::FlickerFreePaintBox1Enter() {
+  OutlineHidden = false;
+  OutlineByKeyboard = true;
+  ComposeDisplay();
+  raster::Canvas canvas(DisplayBitmap);
+  DrawShapeOutline(canvas, KeyboardPoint.x() - figuron::kStampSize / 2,
+                   KeyboardPoint.y() - figuron::kStampSize / 2);
+  FlickerFreePaintBox1->update();
+}
+
+void TForm1::FlickerFreePaintBox1Exit() {
+  if (!OutlineByKeyboard) return;
+  OutlineByKeyboard = false;
+  ComposeDisplay();
+  FlickerFreePaintBox1->update();
+  OutlineHidden = true;
 }
 
 void TForm1::LMDMMButton2Click() { N4Click(); }
@@ -463,7 +544,7 @@ void TForm1::N10Click() {
 }
 
 void TForm1::Timer2Timer() {
-  if (OutlineHidden) return;
+  if (OutlineHidden || OutlineByKeyboard) return;
   const QPoint at = FlickerFreePaintBox1->mapFromGlobal(CursorScreenPos());
   if (figuron::IsInsideWorkArea(at.x(), at.y())) return;
   ComposeDisplay();
@@ -496,6 +577,7 @@ void TForm1::Timer3Timer() {
   if (now.green != before.green) Image6->SetPicture(ImageList2.Image(now.green));
   if (now.yellow != before.yellow) Image3->SetPicture(ImageList2.Image(now.yellow));
   if (now.red != before.red) Image5->SetPicture(ImageList2.Image(now.red));
+  if (now != before) AnnounceLamps(*this);
 }
 
 // --- The exercise series -------------------------------------------------------------------
@@ -511,6 +593,7 @@ void TForm1::N42Click() {
   LMDMMButton4->show();
   StopExerciseClock();
   LMDProgress1->SetValue(0);
+  AnnounceSeriesProgress(*this);
   if (Form7) Form7->ShowPage(QStringLiteral("Свободный режим"), 1);
 }
 
@@ -526,6 +609,7 @@ void TForm1::LMDMMButton4Click() {
   TaskStatuses.fill(tsNotBegun);
   LoadNextTarget();
   LMDProgress1->SetValue(5);
+  AnnounceSeriesProgress(*this);
   N4Click();
   Image1->show();
 }
@@ -534,6 +618,7 @@ void TForm1::LMDMMButton3Click() {
   const figuron::ShapeSignature picture = figuron::ComputeShapeSignature(PictureBitmap);
   if (figuron::SignaturesMatch(picture, TargetSignature)) {
     TaskStatuses[TaskNumber] = tsSolved;
+    AnnounceSeriesProgress(*this);
     if (N10->isChecked()) PlaySoundResource(QStringLiteral("Sound2"));
     Form8->InitializeAndShow(QStringLiteral("Рисунок получился!"), QStringLiteral("Успех!"),
                              TForm8::kIconInformation);
@@ -558,6 +643,7 @@ void TForm1::LMDMMButton3Click() {
   } else {
     ++FailCount;
     TaskStatuses[TaskNumber] = tsFailed;
+    AnnounceSeriesProgress(*this);
     if (N10->isChecked()) PlaySoundResource(QStringLiteral("Sound3"));
     Form8->InitializeAndShow(QStringLiteral("Рисунок существенно\r\nотличается от образца."),
                              QStringLiteral("Попробуй еще!"), TForm8::kIconWarning);
@@ -600,6 +686,7 @@ void TForm1::LoadNextTarget() {
   figuron::BuildTargetOverlay(TargetOverlay, target);
   Image1->SetPicture(figuron::MakeTargetThumbnail(target));
   TargetSignature = figuron::ComputeShapeSignature(target);
+  AnnounceSeriesProgress(*this);
 }
 
 void TForm1::LMDMMButton1Click() {

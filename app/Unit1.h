@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <array>
 #include <functional>
 
+#include "app/Colors.h"
 #include "app/Signature.h"
 #include "controls/LMDImageList.h"
 #include "docs/objects/Component.h"
@@ -96,6 +98,10 @@ class TForm1 : public QMainWindow, public TCustomForm {
   raster::Bitmap PictureBitmap;
   raster::Bitmap TargetOverlay;
   bool OutlineHidden = true;
+  // Where the keyboard stamps in the working area, and whether the outline shown is the keyboard's
+  // (the outline watch then leaves it alone until the area loses the focus).
+  QPoint KeyboardPoint{figuron::kWorkAreaWidth / 2, figuron::kWorkAreaHeight / 2};
+  bool OutlineByKeyboard = false;
   int TaskNumber = 0;
   int VariantNumber = 0;
   std::array<int, 6> TaskStatuses{};  // indexed by task number 1..5
@@ -117,6 +123,8 @@ class TForm1 : public QMainWindow, public TCustomForm {
   // Routines of the window's logic.
   void ComposeDisplay();
   void DrawShapeOutline(raster::Canvas& canvas, int left, int top);
+  // A stamp of the selected shape with the selected operation, centred at (x, y) of the area.
+  void StampAt(int x, int y);
   void MakeShapeGlyphs();
   void LoadNextTarget();
   void StartExerciseClock();
@@ -133,6 +141,9 @@ class TForm1 : public QMainWindow, public TCustomForm {
   void FlickerFreePaintBox1Paint(QObject* sender, raster::Canvas& canvas);
   void FlickerFreePaintBox1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
   void FlickerFreePaintBox1Click();
+  void FlickerFreePaintBox1KeyDown(int key, Qt::KeyboardModifiers shift);
+  void FlickerFreePaintBox1Enter();
+  void FlickerFreePaintBox1Exit();
   void LMDMMButton1Click();
   void LMDMMButton2Click();
   void LMDMMButton3Click();

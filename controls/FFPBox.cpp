@@ -1,5 +1,6 @@
 #include "controls/FFPBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <exception>
@@ -66,4 +67,32 @@ void TFlickerFreePaintBox::mouseReleaseEvent(QMouseEvent* event) {
 void TFlickerFreePaintBox::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   Q_EMIT MouseMove(event->modifiers(), p.x(), p.y());
+}
+
+void TFlickerFreePaintBox::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (focus_cue_.KeyUsed()) Q_EMIT FocusCueChanged(true);
+      Q_EMIT KeyDown(event->key(), event->modifiers());
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void TFlickerFreePaintBox::focusInEvent(QFocusEvent* event) {
+  focus_cue_.FocusIn(event->reason());
+  Q_EMIT FocusCueChanged(focus_cue_.Shown(*this));
+  Q_EMIT Enter();
+}
+
+void TFlickerFreePaintBox::focusOutEvent(QFocusEvent*) {
+  Q_EMIT FocusCueChanged(false);
+  Q_EMIT Exit();
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "controls/FocusCue.h"
 #include "raster/Bitmap.h"
 #include "raster/Canvas.h"
 
@@ -11,7 +12,8 @@ using TFFPaintEvent = std::function<void(QObject* sender, raster::Canvas& canvas
 
 // A paint box that never flickers: every paint draws into an off-screen buffer in the control's
 // colour, lets the owner draw into it, and copies the whole buffer onto the control in one opaque
-// step. The background is never erased first, and the control is not in the Tab order.
+// step. The background is never erased first, and the control is not in the Tab order unless its
+// owner gives it a focus policy; with the focus it passes the keys it gets to its owner.
 class TFlickerFreePaintBox : public QWidget {
   Q_OBJECT
 
@@ -37,15 +39,28 @@ class TFlickerFreePaintBox : public QWidget {
   void MouseMove(Qt::KeyboardModifiers modifiers, int x, int y);
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
   void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+  // A key pressed while the control has the focus: arrows, Space, Enter and Return, which the
+  // control keeps for its owner; other keys go on to its parents.
+  void KeyDown(int key, Qt::KeyboardModifiers modifiers);
+  // The control got or lost the keyboard focus.
+  void Enter();
+  void Exit();
+  // Whether the control now shows that it has the focus (see TFocusCue); the owner draws the frame
+  // outside the control, whose pixels are the owner's picture alone.
+  void FocusCueChanged(bool shown);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   TFFPaintEvent on_paint_;
   raster::Pixel color_;
   bool left_pressed_ = false;  // a left press started inside and has not been released yet
+  TFocusCue focus_cue_;
 };

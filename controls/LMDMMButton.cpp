@@ -1,5 +1,6 @@
 #include "controls/LMDMMButton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,7 @@ void CheckState(int state) {
 
 TLMDMMButton::TLMDMMButton(QWidget* parent)
     : QAbstractButton(parent), color_(ToQColor(clBtnFace)), font_color_(ToQColor(clBtnText)) {
+  setFocusPolicy(Qt::TabFocus);
   connect(this, &QAbstractButton::clicked, this, &TLMDMMButton::Click);
 }
 
@@ -100,4 +102,28 @@ void TLMDMMButton::paintEvent(QPaintEvent*) {
     painter.setPen(font_color_);
   }
   painter.drawText(box, kFlags, text());
+  // The focus shows as dotted lines above and below the caption, on the plate's straight part;
+  // the caption may fill the plate's width.
+  if (focus_cue_.Shown(*this)) {
+    const int ends = height() / 2;
+    DrawFocusFrame(painter, rect().adjusted(ends, 7, -ends, -7), false);
+  }
+}
+
+void TLMDMMButton::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (focus_cue_.KeyUsed()) update();
+  }
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (!event->isAutoRepeat()) click();
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);
+}
+
+void TLMDMMButton::focusInEvent(QFocusEvent* event) {
+  focus_cue_.FocusIn(event->reason());
+  QAbstractButton::focusInEvent(event);
 }

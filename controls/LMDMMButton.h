@@ -4,6 +4,8 @@
 #include <QColor>
 #include <array>
 
+#include "controls/FocusCue.h"
+
 class TLMDImageList;
 
 // The eight display states of an image-faced button, each with its own face in the state table.
@@ -29,7 +31,8 @@ struct TMMFace {
 
 // An image-faced button: the face of its current state drawn centred, the caption centred on top
 // (moved 1 px right and down while held), its background colour around the face's outline.
-// Clicks follow QAbstractButton: left press and release inside, or Space while focused.
+// Clicks follow QAbstractButton: left press and release inside, or Space while focused; Enter
+// while focused clicks too. Tab reaches the button, a mouse press gives it no focus.
 class TLMDMMButton : public QAbstractButton {
   Q_OBJECT
 
@@ -70,10 +73,13 @@ class TLMDMMButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   const TLMDImageList* images_ = nullptr;
   std::array<TMMFace, kMMButtonStateCount> faces_{};
   QColor color_;
   QColor font_color_;
+  TFocusCue focus_cue_;
 };

@@ -1,5 +1,6 @@
 #include "controls/LMDProgress.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 #include <stdexcept>
@@ -44,6 +45,8 @@ void TLMDProgress::SetValue(int value) {
   if (value == value_) return;
   value_ = value;
   update();
+  QAccessibleValueChangeEvent event(this, value_);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TLMDProgress::StepIt() {

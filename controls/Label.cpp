@@ -1,6 +1,8 @@
 #include "controls/Label.h"
 
+#include <QAccessible>
 #include <QPainter>
+#include <utility>
 
 #include "platform/SystemColors.h"
 
@@ -8,8 +10,17 @@ TCustomLabel::TCustomLabel(QWidget* parent, bool transparent)
     : QWidget(parent), transparent_(transparent), color_(clBtnFace), font_color_(clWindowText) {}
 
 void TCustomLabel::SetCaption(const QString& caption) {
-  caption_ = caption;
+  if (caption == caption_) return;
+  const QString before = std::exchange(caption_, caption);
   update();
+  // A screen reader reads the new caption: as the label's text always, and as its name when the
+  // label has no name of its own.
+  QAccessibleTextUpdateEvent text(this, 0, before, caption_);
+  QAccessible::updateAccessibility(&text);
+  if (accessibleName().isEmpty()) {
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+  }
 }
 
 void TCustomLabel::SetAlignment(Qt::Alignment alignment) {

@@ -1,7 +1,9 @@
 #include "controls/Panel.h"
 
 #include <QPainter>
+#include <QRegion>
 
+#include "controls/FocusCue.h"
 #include "platform/Bevel.h"
 #include "platform/SystemColors.h"
 
@@ -24,6 +26,14 @@ void TPanel::SetColor(raster::Pixel color) {
   update();
 }
 
+void TPanel::SetFocusFrame(const QRect& box) {
+  if (box == focus_frame_) return;
+  const auto ring = [](const QRect& r) { return QRegion(r) - QRegion(r.adjusted(1, 1, -1, -1)); };
+  update(ring(focus_frame_));
+  focus_frame_ = box;
+  update(ring(focus_frame_));
+}
+
 void TPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // Every pixel in the panel's colour, then the bevel ring along the edge.
@@ -32,6 +42,7 @@ void TPanel::paintEvent(QPaintEvent*) {
     DrawBevelRing(painter, rect(), ToQColor(clBtnHighlight), ToQColor(clBtnShadow));
   else if (bevel_ == Bevel::Lowered)
     DrawBevelRing(painter, rect(), ToQColor(clBtnShadow), ToQColor(clBtnHighlight));
+  if (!focus_frame_.isEmpty()) DrawFocusFrame(painter, focus_frame_);
   if (caption_.isEmpty()) return;
   // The caption on one line, centred inside the bevel.
   const int edge = bevel_ == Bevel::None ? 0 : 1;

@@ -25,6 +25,11 @@ class TPanel : public QWidget {
   raster::Pixel Color() const { return color_; }
   void SetColor(raster::Pixel color);
 
+  // A dotted focus frame along the inside of `box` (panel coordinates), drawn over the panel's own
+  // pixels only; an empty box shows none.
+  QRect FocusFrame() const { return focus_frame_; }
+  void SetFocusFrame(const QRect& box);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -32,4 +37,5 @@ class TPanel : public QWidget {
   QString caption_;
   Bevel bevel_ = Bevel::Raised;
   raster::Pixel color_;
+  QRect focus_frame_;
 };

@@ -1,7 +1,9 @@
 #include "controls/SpeedButton.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -97,6 +99,12 @@ void TSpeedButton::ApplyDown(bool down) {
   down_ = down;
   if (!dragging_) look_ = RestingLook();
   update();
+  // A screen reader hears the button go down or up, whoever moved it.
+  QAccessible::State changed;
+  changed.checked = true;
+  changed.pressed = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
   Q_EMIT DownChanged(down_);
 }
 
@@ -184,6 +192,7 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     }
     painter.drawText(caption_box, flags, caption_);
   }
+  if (focus_cue_.Shown(*this)) DrawFocusFrame(painter, all.adjusted(3, 3, -3, -3));
 }
 
 void TSpeedButton::mousePressEvent(QMouseEvent* event) {
@@ -214,4 +223,27 @@ void TSpeedButton::changeEvent(QEvent* event) {
     SetLook(RestingLook());
   }
   QWidget::changeEvent(event);
+}
+
+void TSpeedButton::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (focus_cue_.KeyUsed()) update();
+  if (event->isAutoRepeat()) return;  // a held key is one press
+  if (group_index_ != 0) SetDown(!down_);
+  Q_EMIT Click();
+}
+
+void TSpeedButton::focusInEvent(QFocusEvent* event) {
+  focus_cue_.FocusIn(event->reason());
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void TSpeedButton::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
 }

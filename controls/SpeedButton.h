@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "controls/FocusCue.h"
 #include "raster/Bitmap.h"
 
 // The class library's speed button in its classic, non-flat look: a raised 3D face that shows a
@@ -59,6 +60,9 @@ class TSpeedButton : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   // How the face looks: raised, held down by the mouse, or staying down (sunken with a dither).
@@ -79,4 +83,5 @@ class TSpeedButton : public QWidget {
   raster::Pixel font_color_;
   Look look_ = Look::Up;
   bool dragging_ = false;  // a left press on this button is being held
+  TFocusCue focus_cue_;
 };

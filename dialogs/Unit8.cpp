@@ -1,5 +1,6 @@
 #include "dialogs/Unit8.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
@@ -39,17 +40,22 @@ QString MeasureString(const QString& text) {
   return measure;
 }
 
+struct Icon {
+  QStyle::StandardPixmap pixmap;
+  const char* name;  // what a screen reader says for it
+};
+
 // The platform's standard icon of a message-box style code; none for other codes.
-std::optional<QStyle::StandardPixmap> IconOf(int icon_code) {
+std::optional<Icon> IconOf(int icon_code) {
   switch (icon_code) {
     case TForm8::kIconError:
-      return QStyle::SP_MessageBoxCritical;
+      return Icon{QStyle::SP_MessageBoxCritical, "Ошибка"};
     case TForm8::kIconQuestion:
-      return QStyle::SP_MessageBoxQuestion;
+      return Icon{QStyle::SP_MessageBoxQuestion, "Вопрос"};
     case TForm8::kIconWarning:
-      return QStyle::SP_MessageBoxWarning;
+      return Icon{QStyle::SP_MessageBoxWarning, "Предупреждение"};
     case TForm8::kIconInformation:
-      return QStyle::SP_MessageBoxInformation;
+      return Icon{QStyle::SP_MessageBoxInformation, "Сведения"};
     default:
       return std::nullopt;
   }
@@ -93,7 +99,8 @@ void TForm8::InitializeAndShow(const QString& text, const QString& caption, int 
 }
 
 void TForm8::ShowIcon(int icon_code) {
-  const std::optional<QStyle::StandardPixmap> icon = IconOf(icon_code);
+  const std::optional<Icon> icon = IconOf(icon_code);
+  Image1->setAccessibleName(icon ? QString::fromUtf8(icon->name) : QString());
   if (!icon) {
     Image1->SetPicture(raster::Bitmap());
     return;
@@ -102,9 +109,16 @@ void TForm8::ShowIcon(int icon_code) {
   QImage picture(kIconSize, kIconSize, QImage::Format_RGB32);
   picture.fill(ToQColor(clBtnFace));
   const QPixmap pixmap =
-      style()->standardIcon(*icon, nullptr, this).pixmap(QSize(kIconSize, kIconSize), 1.0);
+      style()->standardIcon(icon->pixmap, nullptr, this).pixmap(QSize(kIconSize, kIconSize), 1.0);
   QPainter painter(&picture);
   painter.drawPixmap((kIconSize - pixmap.width()) / 2, (kIconSize - pixmap.height()) / 2, pixmap);
   painter.end();
   Image1->SetPicture(FromQImage(picture));
+}
+
+// A screen reader reads the verdict out as it appears, as it does for an alert.
+void TForm8::showEvent(QShowEvent* event) {
+  TDialogForm::showEvent(event);
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }

@@ -37,6 +37,9 @@ class TForm8 : public TClosingDialogForm, public TCustomForm {
   // closed the dialog. Any icon code but the four above shows no icon.
   void InitializeAndShow(const QString& text, const QString& caption, int icon_code);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void ShowIcon(int icon_code);
 };

@@ -333,6 +333,17 @@ void PressKey(const XServer& server, unsigned long keysym) {
   Pause(100ms);
 }
 
+void PressKey(const XServer& server, unsigned long keysym, unsigned long modifier) {
+  const KeyCode held = XKeysymToKeycode(server.Connection(), modifier);
+  XTestFakeKeyEvent(server.Connection(), held, True, CurrentTime);
+  XSync(server.Connection(), False);
+  Pause(50ms);
+  PressKey(server, keysym);
+  XTestFakeKeyEvent(server.Connection(), held, False, CurrentTime);
+  XSync(server.Connection(), False);
+  Pause(50ms);
+}
+
 void Focus(const XServer& server, const WindowInfo& window) {
   XRaiseWindow(server.Connection(), window.id);
   XSetInputFocus(server.Connection(), window.id, RevertToParent, CurrentTime);

@@ -128,6 +128,8 @@ void Click(const XServer& server, int button = 1);
 void ClickAt(const XServer& server, int x, int y, int button = 1);
 // Presses and releases the key of `keysym` (e.g. XK_F1, XK_Return) in the focused window.
 void PressKey(const XServer& server, unsigned long keysym);
+// The same with the key of `modifier` (e.g. XK_Shift_L) held down around it.
+void PressKey(const XServer& server, unsigned long keysym, unsigned long modifier);
 // Gives `window` the keyboard focus and raises it, as a window manager does when a person clicks
 // its frame (there is none on a bare Xvfb).
 void Focus(const XServer& server, const WindowInfo& window);

@@ -9,6 +9,8 @@
 
 #include "acceptance/AcceptanceX.h"
 #include "app/Colors.h"
+#include "app/TargetTable.h"
+#include "app/Targets.h"
 #include "raster/Bitmap.h"
 
 namespace acceptance {
@@ -73,6 +75,28 @@ class TrainerOnScreen {
   WindowInfo window_;
   int ratio_ = 1;
 };
+
+// Which of the first task's five targets the working area's overlay shows, and by how many pixels
+// it differs from that target's overlay; nullptr when the area shows none of them closely.
+inline const figuron::TargetPicture* FirstTargetShown(const raster::Bitmap& shown) {
+  const figuron::TargetPicture* target = nullptr;
+  int best = 1 << 30;
+  for (int variant = 1; variant <= figuron::kVariantCount; ++variant) {
+    const figuron::TargetPicture& candidate = figuron::TargetTable[variant - 1];
+    raster::Bitmap overlay(figuron::kWorkAreaWidth, figuron::kWorkAreaHeight);
+    figuron::BuildTargetOverlay(overlay, figuron::ComposeTarget(candidate));
+    int differ = 0;
+    for (int y = 0; y < overlay.Height(); ++y)
+      for (int x = 0; x < overlay.Width(); ++x)
+        differ +=
+            (overlay.Row(y)[x] == figuron::kOverlay) != (shown.Row(y)[x] == figuron::kOverlay);
+    if (differ < best) {
+      best = differ;
+      target = &candidate;
+    }
+  }
+  return best < 1000 ? target : nullptr;
+}
 
 // Closes a modal box titled `title` as a person does: reads it for a few seconds, then clicks its
 // button, which lies at `button` of its client area at ratio 1.

@@ -96,25 +96,8 @@ TEST(Desktop, ASeriesTaskFailedThenSolved) {
   ReadAndClick(server, "Попробуй еще!", kContinueButton, trainer->Ratio());
 
   // Which of the five first targets the overlay shows.
-  const raster::Bitmap shown = trainer->Area();
-  const figuron::TargetPicture* target = nullptr;
-  int best = 1 << 30;
-  for (int variant = 1; variant <= figuron::kVariantCount; ++variant) {
-    const figuron::TargetPicture& candidate = figuron::TargetTable[variant - 1];
-    raster::Bitmap overlay(figuron::kWorkAreaWidth, figuron::kWorkAreaHeight);
-    figuron::BuildTargetOverlay(overlay, figuron::ComposeTarget(candidate));
-    int differ = 0;
-    for (int y = 0; y < overlay.Height(); ++y)
-      for (int x = 0; x < overlay.Width(); ++x)
-        differ +=
-            (overlay.Row(y)[x] == figuron::kOverlay) != (shown.Row(y)[x] == figuron::kOverlay);
-    if (differ < best) {
-      best = differ;
-      target = &candidate;
-    }
-  }
-  ASSERT_NE(target, nullptr);
-  ASSERT_LT(best, 1000) << "the area shows none of the first targets";
+  const figuron::TargetPicture* target = FirstTargetShown(trainer->Area());
+  ASSERT_NE(target, nullptr) << "the area shows none of the first targets";
 
   // The target's stamps, clicked as a pupil would: operation, shape, the point in the area. After
   // the series starts OR is down; each stamp releases both buttons.

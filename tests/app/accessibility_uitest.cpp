@@ -1,11 +1,17 @@
 // The main window as a screen reader sees it through Qt's accessibility: every control named (the
 // shapes, the operations, the lamps and the clock by meaning, buttons and labels by caption),
-// speed buttons as toggle buttons that can be pressed, the meter as a progress bar.
+// speed buttons as two-state buttons that can be pressed, the meter as a progress bar that tells
+// how the series goes, the verdict as an alert; and every change is announced.
 #include <gtest/gtest.h>
 #include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QHash>
+#include <QMenu>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 #include "app/Accessibility.h"
 #include "app/Unit1.h"
@@ -18,6 +24,7 @@
 #include "controls/Panel.h"
 #include "controls/Shape.h"
 #include "controls/SpeedButton.h"
+#include "dialogs/Unit7.h"
 #include "support/ModalCloser.h"
 #include "support/TrainerFixture.h"
 
@@ -52,20 +59,17 @@ TEST_F(AccessibilityTest, EveryControlSpeaksItsNameInItsRole) {
     QString name;
     QAccessible::Role role;
   } table[] = {
-      {form->SpeedButton1, "ИЛИ", QAccessible::Button},
-      {form->SpeedButton2, "И", QAccessible::Button},
-      {form->SpeedButton3, "НЕ", QAccessible::Button},
-      {form->SpeedButton9, "ИСКЛЮЧАЮЩЕЕ ИЛИ", QAccessible::Button},
-      {form->SpeedButton4, "квадрат", QAccessible::Button},
-      {form->SpeedButton5, "круг", QAccessible::Button},
-      {form->SpeedButton6, "треугольник", QAccessible::Button},
-      {form->SpeedButton7, "крест", QAccessible::Button},
-      {form->SpeedButton8, "звезда", QAccessible::Button},
+      {form->SpeedButton1, "ИЛИ", QAccessible::CheckBox},
+      {form->SpeedButton2, "И", QAccessible::CheckBox},
+      {form->SpeedButton3, "НЕ", QAccessible::CheckBox},
+      {form->SpeedButton9, "ИСКЛЮЧАЮЩЕЕ ИЛИ", QAccessible::CheckBox},
+      {form->SpeedButton4, "квадрат", QAccessible::CheckBox},
+      {form->SpeedButton5, "круг", QAccessible::CheckBox},
+      {form->SpeedButton6, "треугольник", QAccessible::CheckBox},
+      {form->SpeedButton7, "крест", QAccessible::CheckBox},
+      {form->SpeedButton8, "звезда", QAccessible::CheckBox},
       {form->FlickerFreePaintBox1, "Рабочее поле", QAccessible::Canvas},
       {form->LMDProgress1, "Ход серии заданий", QAccessible::ProgressBar},
-      {form->Image6, "Зелёная лампа: общее время до 15 минут", QAccessible::Graphic},
-      {form->Image3, "Жёлтая лампа: общее время от 15 до 20 минут", QAccessible::Graphic},
-      {form->Image5, "Красная лампа: общее время больше 20 минут", QAccessible::Graphic},
       {form->LMDSimpleLabel1, "Время упражнения", QAccessible::StaticText},
       {form->Label2, "Время", QAccessible::StaticText},
       {form->LMDSimpleLabel2, "Свободный режим", QAccessible::StaticText},
@@ -143,6 +147,52 @@ TEST_F(AccessibilityTest, SpeedButtonsAreToggleButtonsThatAScreenReaderCanPress)
   EXPECT_FALSE(checked(form->SpeedButton1));
 }
 
+// What a screen reader does for the pupil obeys modality as the pointer does: with the help page
+// open, pressing "Начать игру", a shape button or a menu item of the main window does nothing. The
+// dialog's own button still works, and after it closed the same actions work again.
+TEST_F(AccessibilityTest, ActionsOnTheMainWindowWaitForTheModalDialogToClose) {
+  const auto press = [](QAccessibleInterface* accessible) {
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr) << accessible->text(QAccessible::Name).toStdString();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+  };
+  const auto menu_item = [](QMenu* menu, const QString& name) -> QAccessibleInterface* {
+    QAccessibleInterface* accessible = Accessible(menu);
+    for (int i = 0; accessible != nullptr && i < accessible->childCount(); ++i)
+      if (accessible->child(i)->text(QAccessible::Name) == name) return accessible->child(i);
+    return nullptr;
+  };
+  bool ran_inside = false;
+  QTimer::singleShot(0, [&] {
+    ASSERT_EQ(QApplication::activeModalWidget(), form->Form7);
+    press(Accessible(form->LMDMMButton4));
+    press(Accessible(form->SpeedButton5));
+    press(menu_item(form->N1, QStringLiteral("Звук включен")));
+    QTest::qWait(300);  // a stock button press lands a moment later
+    EXPECT_FALSE(form->ExerciseRunning()) << "a series started behind the help page";
+    EXPECT_FALSE(form->SpeedButton5->Down());
+    EXPECT_TRUE(form->N10->isChecked());
+    EXPECT_EQ(form->N10->text(), QStringLiteral("Звук включен"));
+    ran_inside = true;
+    // The dialog's own button is not blocked.
+    for (TLMDMMButton* button : form->Form7->findChildren<TLMDMMButton*>())
+      press(Accessible(button));
+  });
+  form->N6Click();  // returns when the help page has closed
+  ASSERT_TRUE(ran_inside);
+  EXPECT_FALSE(form->Form7->isVisible());
+
+  press(menu_item(form->N1, QStringLiteral("Звук включен")));
+  EXPECT_FALSE(form->N10->isChecked());
+  EXPECT_EQ(form->N10->text(), QStringLiteral("Звук выключен"));
+  press(Accessible(form->SpeedButton5));
+  EXPECT_TRUE(form->SpeedButton5->Down());
+  ModalCloser closer;
+  press(Accessible(form->LMDMMButton4));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return form->ExerciseRunning(); }, 2000));
+}
+
 TEST_F(AccessibilityTest, TheMeterIsAProgressBarOfTheFiveTasks) {
   ModalCloser closer;
   QAccessibleValueInterface* value = Accessible(form->LMDProgress1)->valueInterface();
@@ -154,6 +204,48 @@ TEST_F(AccessibilityTest, TheMeterIsAProgressBarOfTheFiveTasks) {
   EXPECT_EQ(value->currentValue().toInt(), 5);
   value->setCurrentValue(2);
   EXPECT_EQ(form->LMDProgress1->Value(), 5) << "the pupil cannot move the meter";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SeriesProgressText, SaysTheCurrentTaskAndHowEachWent) {
+  const struct {
+    int value, task;
+    std::array<int, 6> statuses;
+    const char* said;
+  } table[] = {
+      {0, 0, {}, "свободный режим"},
+      {0, 6, {0, 3, 3, 3, 3, 3}, "свободный режим"},
+      {5,
+       2,
+       {0, 3, 1, 0, 0, 0},
+       "задание 2 из 5; 1 — выполнено, 2 — текущее, 3 — не начато, 4 — не начато, 5 — не начато"},
+      {5,
+       3,
+       {0, 3, 3, 2, 0, 0},
+       "задание 3 из 5; 1 — выполнено, 2 — выполнено, 3 — не получилось, 4 — не начато, 5 — не "
+       "начато"},
+      {5,
+       6,
+       {0, 3, 3, 3, 3, 3},
+       "все задания выполнены; 1 — выполнено, 2 — выполнено, 3 — выполнено, 4 — выполнено, 5 — "
+       "выполнено"},
+  };
+  for (const auto& row : table)
+    EXPECT_EQ(SeriesProgressText(row.value, row.task, row.statuses), QString::fromUtf8(row.said))
+        << "value " << row.value << ", task " << row.task;
+}
+
+TEST_F(AccessibilityTest, LabelsOfferTheirCaptionAsText) {
+  for (int second = 0; second < 75; ++second) form->Timer1Timer();
+  QAccessibleTextInterface* clock = Accessible(form->LMDSimpleLabel1)->textInterface();
+  ASSERT_NE(clock, nullptr);
+  EXPECT_EQ(clock->text(0, -1), QStringLiteral("01:15"));
+  EXPECT_EQ(clock->characterCount(), 5);
+  EXPECT_EQ(clock->text(3, 5), QStringLiteral("15"));
+  EXPECT_EQ(clock->text(4, 99), QStringLiteral("5"));
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ TEST_F(MainWindowTest, WindowAndControlsAreLaidOutAsDesigned) {
   EXPECT_TRUE(form->N10->isChecked());
   EXPECT_EQ(form->N10->text(), QStringLiteral("Звук включен"));
   EXPECT_EQ(form->FlickerFreePaintBox1->Color(), kSurface);
-  EXPECT_EQ(form->FlickerFreePaintBox1->focusPolicy(), Qt::NoFocus);
+  // Tab reaches the working area for keyboard play; a mouse press gives it no focus.
+  EXPECT_EQ(form->FlickerFreePaintBox1->focusPolicy(), Qt::TabFocus);
 }
 
 TEST(MainWindowStart, BeforeTheFirstActivationBothButtonsShowAndTheClockRuns) {

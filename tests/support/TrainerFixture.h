@@ -25,6 +25,7 @@ class TrainerFixture : public ::testing::Test {
     // The first activation shows the splash and the free-mode help page; a pupil closes them.
     ModalCloser closer;
     form->show();
+    form->activateWindow();  // on an X server without a window manager nothing else does
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form->OnFirstActivate; }, 10000));
   }
