@@ -134,6 +134,11 @@ class TForm1 : public QMainWindow, public TCustomForm {
   int SelectedShape() const;
   int SelectedOperation() const;
 
+  // Keyboard play in the working area; not among the published handlers.
+  void FlickerFreePaintBox1KeyDown(int key, Qt::KeyboardModifiers shift);
+  void FlickerFreePaintBox1Enter();
+  void FlickerFreePaintBox1Exit();
+
   // The window's event handlers: published, so stored texts (macro steps) can name them.
  public Q_SLOTS:
   void FormCreate();
@@ -141,9 +146,6 @@ class TForm1 : public QMainWindow, public TCustomForm {
   void FlickerFreePaintBox1Paint(QObject* sender, raster::Canvas& canvas);
   void FlickerFreePaintBox1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
   void FlickerFreePaintBox1Click();
-  void FlickerFreePaintBox1KeyDown(int key, Qt::KeyboardModifiers shift);
-  void FlickerFreePaintBox1Enter();
-  void FlickerFreePaintBox1Exit();
   void LMDMMButton1Click();
   void LMDMMButton2Click();
   void LMDMMButton3Click();
