@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One entry point for people and CI:
-#   ./build.sh run    install what is missing, build, start the trainer
+#   ./build.sh run    install what is missing, build the optimised program alone, start it
 #   ./build.sh test   install what is missing, build, run every test (also under the sanitizers)
 #   ./build.sh bench  install what is missing, build the optimised benchmarks and run them
 set -euo pipefail
@@ -55,8 +55,8 @@ build() {
 case "${1:-}" in
   run)
     install_missing
-    build default
-    exec ./build/default/app/figuron
+    build app
+    exec ./build/app/app/figuron
     ;;
   test)
     install_missing
@@ -73,6 +73,10 @@ case "${1:-}" in
     build release
     for b in build/release/bench/*_bench build/release/bench/*_uibench; do
       if [ -x "$b" ]; then QT_QPA_PLATFORM=offscreen "$b"; fi
+    done
+    # These start their own X server.
+    for b in build/release/bench/*_xvfbbench; do
+      if [ -x "$b" ]; then "$b"; fi
     done
     ;;
   *)
