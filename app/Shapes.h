@@ -7,7 +7,14 @@
 namespace figuron {
 
 // Shape kinds, in the order of the shape buttons SpeedButton4..SpeedButton8. 0 means "none".
-enum ShapeKind : int { skNone = 0, skSquare = 1, skCircle = 2, skTriangle = 3, skCross = 4, skStar = 5 };
+enum ShapeKind : int {
+  skNone = 0,
+  skSquare = 1,
+  skCircle = 2,
+  skTriangle = 3,
+  skCross = 4,
+  skStar = 5
+};
 
 // The polygon points of a triangle, cross or star in the W x H box at (L, T); empty for other
 // kinds. Every offset is a product divided afterwards, computed from W and H and then added.

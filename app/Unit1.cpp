@@ -353,6 +353,16 @@ bool TForm1::ExerciseRunning() const { return LMDMMButton1->isEnabled(); }
 
 void TForm1::ComposeDisplay() {
   figuron::ComposeDisplay(DisplayBitmap, PictureBitmap, TargetOverlay, ExerciseRunning());
+  OutlineBox = {};
+}
+
+void TForm1::RecomposeAndRepaint(raster::Box box) {
+  figuron::ComposeDisplayBox(DisplayBitmap, PictureBitmap, TargetOverlay, ExerciseRunning(), box);
+  OutlineBox = {};
+  box =
+      raster::Intersect(box, {0, 0, FlickerFreePaintBox1->width(), FlickerFreePaintBox1->height()});
+  if (!box.IsEmpty())
+    FlickerFreePaintBox1->update(box.left, box.top, box.right - box.left, box.bottom - box.top);
 }
 
 void TForm1::DrawShapeOutline(raster::Canvas& canvas, int left, int top) {
@@ -360,26 +370,36 @@ void TForm1::DrawShapeOutline(raster::Canvas& canvas, int left, int top) {
 }
 
 void TForm1::FlickerFreePaintBox1Paint(QObject*, raster::Canvas& canvas) {
-  figuron::PaintDisplay(canvas, DisplayBitmap);
+  figuron::PaintDisplay(canvas, DisplayBitmap, FlickerFreePaintBox1->PaintBox());
 }
 
+// Only the old and the new outline's boxes change: they are composed again and repainted alone,
+// which gives the same pixels as composing and repainting the whole area.
 void TForm1::FlickerFreePaintBox1MouseMove(Qt::KeyboardModifiers, int x, int y) {
   OutlineHidden = false;
-  ComposeDisplay();
+  const raster::Box outline = figuron::ShapeBoxAt(x, y);
+  RecomposeAndRepaint(raster::Union(OutlineBox, outline));
+  if (SelectedShape() == figuron::skNone) return;
   raster::Canvas canvas(DisplayBitmap);
-  DrawShapeOutline(canvas, x - figuron::kStampSize / 2, y - figuron::kStampSize / 2);
-  FlickerFreePaintBox1->update();
+  DrawShapeOutline(canvas, outline.left, outline.top);
+  OutlineBox = outline;
 }
 
 void TForm1::FlickerFreePaintBox1Click() {
   const auto stamp = figuron::MakeShapeStamp(SelectedShape(), figuron::kShapeBlue);
   if (!stamp) return;
   const QPoint at = FlickerFreePaintBox1->mapFromGlobal(CursorScreenPos());
-  if (!figuron::ApplyStamp(PictureBitmap, *stamp, at.x(), at.y(), SelectedOperation())) return;
+  const int operation = SelectedOperation();
+  if (!figuron::ApplyStamp(PictureBitmap, *stamp, at.x(), at.y(), operation)) return;
   for (TSpeedButton* button : OperationButtons()) button->SetDown(false);
   for (TSpeedButton* button : ShapeButtons()) button->SetDown(false);
-  ComposeDisplay();
-  FlickerFreePaintBox1->update();
+  if (operation == figuron::okAnd) {
+    // AND clears the picture outside the stamp: everything changes.
+    ComposeDisplay();
+    FlickerFreePaintBox1->update();
+    return;
+  }
+  RecomposeAndRepaint(raster::Union(OutlineBox, figuron::ShapeBoxAt(at.x(), at.y())));
 }
 
 void TForm1::LMDMMButton2Click() { N4Click(); }

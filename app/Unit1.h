@@ -7,6 +7,7 @@
 #include "app/Signature.h"
 #include "controls/LMDImageList.h"
 #include "raster/Bitmap.h"
+#include "raster/Canvas.h"
 
 class QAction;
 class QMenu;
@@ -25,10 +26,6 @@ class TForm2;
 class TForm7;
 class TForm8;
 class TForm9;
-
-namespace raster {
-class Canvas;
-}
 
 // The trainer's main window: the operation and shape buttons, the working area, the right-hand
 // panel with lamps, clock and the big buttons, the progress meter and the menu. Its handlers wire
@@ -94,6 +91,7 @@ class TForm1 : public QMainWindow {
   raster::Bitmap PictureBitmap;
   raster::Bitmap TargetOverlay;
   bool OutlineHidden = true;
+  raster::Box OutlineBox;  // where the display holds an outline (empty when it holds none)
   int TaskNumber = 0;
   int VariantNumber = 0;
   std::array<int, 6> TaskStatuses{};  // indexed by task number 1..5
@@ -136,6 +134,9 @@ class TForm1 : public QMainWindow {
 
   // Routines of the window's logic.
   void ComposeDisplay();
+  // ComposeDisplay for one box of the area, which must hold OutlineBox (the outline is taken
+  // away), and a repaint of that box alone.
+  void RecomposeAndRepaint(raster::Box box);
   void DrawShapeOutline(raster::Canvas& canvas, int left, int top);
   void MakeShapeGlyphs();
   void LoadNextTarget();
