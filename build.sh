@@ -8,9 +8,10 @@ cd "$(dirname "$0")"
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev
+  qt6-base-dev libgl-dev libpulse-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool fonts-liberation2 fontconfig
+  pulseaudio pulseaudio-utils
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
 )
