@@ -24,7 +24,9 @@ inline pid_t StartBenchXvfb() {
     std::fprintf(stderr, "could not start Xvfb\n");
     std::exit(1);
   }
-  setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+  std::string name(":");
+  name += std::to_string(display);
+  setenv("DISPLAY", name.c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   return server;
 }

@@ -5,6 +5,7 @@
 // repetitions. The yardstick is a bare QDialog with a text view opened and closed the same way.
 #include <QApplication>
 #include <QDialog>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -67,6 +68,8 @@ void BM_OpenHelpPage(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(watch.painted - start).count());
   }
   Report(state, rss);
+  // Text formats the view's document holds: a document that keeps every page's formats grows.
+  state.counters["formats"] = static_cast<double>(help->RichEdit1->document()->allFormats().size());
 }
 BENCHMARK(BM_OpenHelpPage)
     ->UseManualTime()
