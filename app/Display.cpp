@@ -68,8 +68,8 @@ void PaintDisplay(Canvas& canvas, const Bitmap& display, raster::Box box) {
   for (int y = box.top; y < box.bottom; ++y) {
     raster::Pixel* out = buffer.Row(y);
     const raster::Pixel* in = display.Row(y);
-    for (int x = box.left; x < box.right; ++x)
-      if (in[x] != kBlack) out[x] = in[x];
+    // Written as a select over every pixel, so that the compiler can do it in vector registers.
+    for (int x = box.left; x < box.right; ++x) out[x] = in[x] != kBlack ? in[x] : out[x];
   }
 }
 

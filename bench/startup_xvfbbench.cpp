@@ -81,7 +81,7 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 21;
-  const int settle_ms = 400;
+  const int settle_ms = argc > 2 ? std::atoi(argv[2]) : 400;
   int display = -1;
   const pid_t server = StartXvfb("1024x768x24", &display);
   if (server < 0) {
@@ -119,8 +119,10 @@ int main(int argc, char** argv) {
 
   const double bt = Median(bare_ms), tt = Median(trainer_ms);
   const double bm = Median(bare_kib), tm = Median(trainer_kib);
-  std::printf("Start-up, exec to the main window mapped on Xvfb, median of %d interleaved runs:\n",
-              runs);
+  std::printf(
+      "Start-up, exec to the main window mapped on Xvfb, median of %d interleaved runs\n"
+      "(peak memory %d ms after the window was mapped):\n",
+      runs, settle_ms);
   std::printf("  minimal Qt Widgets program: %7.1f ms, peak %7.0f KiB\n", bt, bm);
   std::printf("  the trainer:                %7.1f ms, peak %7.0f KiB\n", tt, tm);
   std::printf("  ratio: time %.2f x, peak memory %.2f x\n", bt > 0 ? tt / bt : 0.0,

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
@@ -55,8 +56,13 @@ BareArea* bare = nullptr;
 class PaintCounter : public QObject {
  public:
   int paints = 0;
+  long long pixels = 0;  // of the painted regions
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
+    if (event->type() == QEvent::Paint) {
+      ++paints;
+      for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+        pixels += r.width() * r.height();
+    }
     return false;
   }
 };
@@ -70,9 +76,10 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
   QApplication::sendEvent(widget, &event);
 }
 
-// The paint the delivered event asked for, drawn and flushed.
+// The paint the delivered event asked for, drawn and flushed: every posted event is handled (as
+// the event loop would), the update request among them, then one round trip.
 void FlushPaint() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  QCoreApplication::sendPostedEvents();
   XRoundTrip();
 }
 
@@ -87,6 +94,11 @@ void ReportFaults(benchmark::State& state, long faults) {
       benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 
+void ReportPixels(benchmark::State& state, long long pixels) {
+  state.counters["painted_px"] =
+      benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+}
+
 void BM_FrameMemcpy(benchmark::State& state) {
   std::vector<std::uint32_t> from(figuron::kWorkAreaWidth * figuron::kWorkAreaHeight, 0x0000FF);
   std::vector<std::uint32_t> to(from.size());
@@ -97,6 +109,13 @@ void BM_FrameMemcpy(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameMemcpy);
+
+// The floor under every path here: handling posted events and one round trip, nothing painted.
+void BM_RoundTripOnly(benchmark::State& state) {
+  Settle();
+  for (auto _ : state) FlushPaint();
+}
+BENCHMARK(BM_RoundTripOnly);
 
 void BM_BareRepaint(benchmark::State& state) {
   Settle();
@@ -142,6 +161,7 @@ void MouseMovePath(benchmark::State& state, bool exercise) {
   QWidget* area = form->FlickerFreePaintBox1;
   const long faults = MinorFaults();
   const int before = area_paints.paints;
+  const long long pixels = area_paints.pixels;
   int x = 100;
   for (auto _ : state) {
     SendMouse(area, QEvent::MouseMove, QPoint(x, 217), Qt::NoButton);
@@ -149,6 +169,7 @@ void MouseMovePath(benchmark::State& state, bool exercise) {
     x = x >= 400 ? 100 : x + 2;
   }
   ReportFaults(state, MinorFaults() - faults);
+  ReportPixels(state, area_paints.pixels - pixels);
   if (area_paints.paints - before < state.iterations())
     state.SkipWithError("a move was not painted");
   form->LMDMMButton1->setEnabled(false);
@@ -167,11 +188,14 @@ void BM_StampClick(benchmark::State& state) {
   QWidget* area = form->FlickerFreePaintBox1;
   const long faults_before = MinorFaults();
   long untimed_faults = 0;
+  long long untimed_pixels = 0;
   int x = 100;
   const int before = area_paints.paints;
+  const long long pixels = area_paints.pixels;
   for (auto _ : state) {
     state.PauseTiming();
     const long pause = MinorFaults();
+    const long long pause_pixels = area_paints.pixels;
     form->PictureBitmap = start;
     form->SpeedButton9->SetDown(true);
     form->SpeedButton5->SetDown(true);
@@ -179,12 +203,14 @@ void BM_StampClick(benchmark::State& state) {
     Settle();
     x = x >= 400 ? 100 : x + 7;
     untimed_faults += MinorFaults() - pause;
+    untimed_pixels += area_paints.pixels - pause_pixels;
     state.ResumeTiming();
     SendMouse(area, QEvent::MouseButtonPress, QPoint(x, 217), Qt::LeftButton);
     SendMouse(area, QEvent::MouseButtonRelease, QPoint(x, 217), Qt::LeftButton);
     FlushPaint();
   }
   ReportFaults(state, MinorFaults() - faults_before - untimed_faults);
+  ReportPixels(state, area_paints.pixels - pixels - untimed_pixels);
   if (area_paints.paints - before < state.iterations())
     state.SkipWithError("a click was not painted");
 }
