@@ -239,7 +239,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the windows were not shown\n");
         result = 1;
       } else {
-        benchmark::Initialize(&argc, argv);
+        // Other work on the machine changes from minute to minute: short runs of every
+        // benchmark in random order, many times, and the medians compared.
+        std::vector<char*> args(argv, argv + argc);
+        char repetitions[] = "--benchmark_repetitions=9";
+        char interleave[] = "--benchmark_enable_random_interleaving=true";
+        char aggregates[] = "--benchmark_report_aggregates_only=true";
+        if (argc == 1) args.insert(args.end(), {repetitions, interleave, aggregates});
+        int count = static_cast<int>(args.size());
+        benchmark::Initialize(&count, args.data());
         RatioReporter reporter({"BM_BareRepaint", "BM_FrameMemcpy"});
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::Shutdown();
