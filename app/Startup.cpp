@@ -19,6 +19,10 @@ TFiguronForms::TFiguronForms()
   Form1.Form9 = &Form9;
 }
 
+void PrepareQtEnvironment() {
+  if (qEnvironmentVariableIsEmpty("QT_IM_MODULE")) qputenv("QT_IM_MODULE", "none");
+}
+
 int RunFiguron() {
   rndgen::RNDGenStartup();
   TApplication& application = TApplication::Instance();

@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 
 int main(int argc, char** argv) {
+  PrepareQtEnvironment();
   QApplication qt_application(argc, argv);
   return RunFiguron();
 }

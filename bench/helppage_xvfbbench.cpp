@@ -13,6 +13,7 @@
 
 #include "XvfbBench.h"
 #include "app/ButtonFace.h"
+#include "app/Startup.h"
 #include "controls/LMDImageList.h"
 #include "dialogs/Unit7.h"
 #include "platform/SystemColors.h"
@@ -105,6 +106,7 @@ BENCHMARK(BM_OpenBareDialog)
 int main(int argc, char** argv) {
   const pid_t server = StartBenchXvfb();
   {
+    PrepareQtEnvironment();  // as the program does
     QApplication app(argc, argv);
     TLMDImageList faces;
     const figuron::FaceColors system{clBtnFace, clBtnShadow};

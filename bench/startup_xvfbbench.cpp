@@ -92,7 +92,9 @@ int main(int argc, char** argv) {
   name += std::to_string(display);
   setenv("DISPLAY", name.c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
-  setenv("XDG_RUNTIME_DIR", "/tmp", 0);
+  // The programs' runtime folder: a private one, as a session would give them.
+  char runtime[] = "/tmp/figuron-startup-XXXXXX";
+  if (mkdtemp(runtime) != nullptr) setenv("XDG_RUNTIME_DIR", runtime, 1);
   xcb_connection_t* x = xcb_connect(name.c_str(), nullptr);
   xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
   const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -116,6 +118,7 @@ int main(int argc, char** argv) {
   }
   xcb_disconnect(x);
   StopXvfb(server);
+  rmdir(runtime);
 
   const double bt = Median(bare_ms), tt = Median(trainer_ms);
   const double bm = Median(bare_kib), tm = Median(trainer_kib);

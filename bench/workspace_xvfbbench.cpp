@@ -222,6 +222,7 @@ int main(int argc, char** argv) {
   const pid_t server = StartBenchXvfb();
   int result = 0;
   {
+    PrepareQtEnvironment();  // as the program does
     QApplication app(argc, argv);
     rndgen::RNDGenStartup();
     TApplication::Instance().Initialize();
