@@ -11,7 +11,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "XvfbBench.h"
@@ -99,6 +101,39 @@ void ReportPixels(benchmark::State& state, long long pixels) {
       benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
 }
 
+std::int64_t ThreadCpuNs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
+}
+
+// The load on the machine changes faster than one benchmark runs, so every iteration of the
+// program's paths is also paired with one bare repaint right after it (outside the timed part),
+// and the ratio of the two sums is reported: both halves of each pair see the same load.
+class PairedWithBare {
+ public:
+  explicit PairedWithBare(benchmark::State& state) : state_(state) {}
+  void StartProgram() { start_ = ThreadCpuNs(); }
+  void EndProgram() {
+    program_ += ThreadCpuNs() - start_;
+    state_.PauseTiming();
+    const std::int64_t bare_start = ThreadCpuNs();
+    SendMouse(bare, QEvent::MouseMove, QPoint(100 + x_, 217), Qt::NoButton);
+    FlushPaint();
+    bare_ += ThreadCpuNs() - bare_start;
+    x_ = (x_ + 2) % 300;
+    state_.ResumeTiming();
+  }
+  ~PairedWithBare() {
+    if (bare_ > 0) state_.counters["vs_bare_paired"] = static_cast<double>(program_) / bare_;
+  }
+
+ private:
+  benchmark::State& state_;
+  std::int64_t start_ = 0, program_ = 0, bare_ = 0;
+  int x_ = 0;
+};
+
 void BM_FrameMemcpy(benchmark::State& state) {
   std::vector<std::uint32_t> from(figuron::kWorkAreaWidth * figuron::kWorkAreaHeight, 0x0000FF);
   std::vector<std::uint32_t> to(from.size());
@@ -163,10 +198,15 @@ void MouseMovePath(benchmark::State& state, bool exercise) {
   const int before = area_paints.paints;
   const long long pixels = area_paints.pixels;
   int x = 100;
-  for (auto _ : state) {
-    SendMouse(area, QEvent::MouseMove, QPoint(x, 217), Qt::NoButton);
-    FlushPaint();
-    x = x >= 400 ? 100 : x + 2;
+  {
+    PairedWithBare paired(state);
+    for (auto _ : state) {
+      paired.StartProgram();
+      SendMouse(area, QEvent::MouseMove, QPoint(x, 217), Qt::NoButton);
+      FlushPaint();
+      paired.EndProgram();
+      x = x >= 400 ? 100 : x + 2;
+    }
   }
   ReportFaults(state, MinorFaults() - faults);
   ReportPixels(state, area_paints.pixels - pixels);
@@ -192,6 +232,7 @@ void BM_StampClick(benchmark::State& state) {
   int x = 100;
   const int before = area_paints.paints;
   const long long pixels = area_paints.pixels;
+  PairedWithBare paired(state);
   for (auto _ : state) {
     state.PauseTiming();
     const long pause = MinorFaults();
@@ -205,9 +246,11 @@ void BM_StampClick(benchmark::State& state) {
     untimed_faults += MinorFaults() - pause;
     untimed_pixels += area_paints.pixels - pause_pixels;
     state.ResumeTiming();
+    paired.StartProgram();
     SendMouse(area, QEvent::MouseButtonPress, QPoint(x, 217), Qt::LeftButton);
     SendMouse(area, QEvent::MouseButtonRelease, QPoint(x, 217), Qt::LeftButton);
     FlushPaint();
+    paired.EndProgram();
   }
   ReportFaults(state, MinorFaults() - faults_before - untimed_faults);
   ReportPixels(state, area_paints.pixels - pixels - untimed_pixels);
