@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One entry point for people and CI:
-#   ./build.sh run    install what is missing, build, start the trainer
+#   ./build.sh run    install what is missing, build the optimised program alone, start it
 #   ./build.sh test   install what is missing, build, run every test (also under the sanitizers)
 #   ./build.sh bench  install what is missing, build the optimised benchmarks and run them
 set -euo pipefail
@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libpulse-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool libx11-dev libxtst-dev pulseaudio pulseaudio-utils fonts-liberation2 fontconfig
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
@@ -56,8 +56,8 @@ build() {
 case "${1:-}" in
   run)
     install_missing
-    build default
-    exec ./build/default/app/figuron
+    build app
+    exec ./build/app/app/figuron
     ;;
   test)
     install_missing
@@ -74,6 +74,10 @@ case "${1:-}" in
     build release
     for b in build/release/bench/*_bench build/release/bench/*_uibench; do
       if [ -x "$b" ]; then QT_QPA_PLATFORM=offscreen "$b"; fi
+    done
+    # These start their own X server.
+    for b in build/release/bench/*_xvfbbench; do
+      if [ -x "$b" ]; then "$b"; fi
     done
     ;;
   *)

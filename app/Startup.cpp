@@ -27,6 +27,10 @@ TFiguronForms::TFiguronForms()
   }
 }
 
+void PrepareQtEnvironment() {
+  if (qEnvironmentVariableIsEmpty("QT_IM_MODULE")) qputenv("QT_IM_MODULE", "none");
+}
+
 int RunFiguron() {
   rndgen::RNDGenStartup();
   TApplication& application = TApplication::Instance();

@@ -21,3 +21,8 @@ struct TFiguronForms {
 // unit start-up, the application titled "Фигурон", the forms created in their order, the message
 // loop, and the unit shut-down after it. Returns the loop's exit code.
 int RunFiguron();
+
+// Settings of Qt that must be made before the QApplication exists. The program takes no text
+// input, so no input method is loaded: with one, every opening of a dialog whose view has the
+// focus makes the next opening slower (help pages opened thousands of times).
+void PrepareQtEnvironment();

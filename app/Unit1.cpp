@@ -445,6 +445,16 @@ bool TForm1::ExerciseRunning() const { return LMDMMButton1->isEnabled(); }
 
 void TForm1::ComposeDisplay() {
   figuron::ComposeDisplay(DisplayBitmap, PictureBitmap, TargetOverlay, ExerciseRunning());
+  OutlineBox = {};
+}
+
+void TForm1::RecomposeAndRepaint(raster::Box box) {
+  figuron::ComposeDisplayBox(DisplayBitmap, PictureBitmap, TargetOverlay, ExerciseRunning(), box);
+  OutlineBox = {};
+  box =
+      raster::Intersect(box, {0, 0, FlickerFreePaintBox1->width(), FlickerFreePaintBox1->height()});
+  if (!box.IsEmpty())
+    FlickerFreePaintBox1->update(box.left, box.top, box.right - box.left, box.bottom - box.top);
 }
 
 void TForm1::DrawShapeOutline(raster::Canvas& canvas, int left, int top) {
@@ -452,18 +462,26 @@ void TForm1::DrawShapeOutline(raster::Canvas& canvas, int left, int top) {
 }
 
 void TForm1::FlickerFreePaintBox1Paint(QObject*, raster::Canvas& canvas) {
-  figuron::PaintDisplay(canvas, DisplayBitmap);
+  figuron::PaintDisplay(canvas, DisplayBitmap, FlickerFreePaintBox1->PaintBox());
 }
 
+// Only the old and the new outline's boxes change: they are composed again and repainted alone,
+// which gives the same pixels as composing and repainting the whole area.
 void TForm1::FlickerFreePaintBox1MouseMove(Qt::KeyboardModifiers, int x, int y) {
   // The keyboard goes on from where the pointer was.
   KeyboardPoint = QPoint(x, y);
   OutlineByKeyboard = false;
+  ShowOutlineAt(x, y);
+}
+
+void TForm1::ShowOutlineAt(int x, int y) {
   OutlineHidden = false;
-  ComposeDisplay();
+  const raster::Box outline = figuron::ShapeBoxAt(x, y);
+  RecomposeAndRepaint(raster::Union(OutlineBox, outline));
+  if (SelectedShape() == figuron::skNone) return;
   raster::Canvas canvas(DisplayBitmap);
-  DrawShapeOutline(canvas, x - figuron::kStampSize / 2, y - figuron::kStampSize / 2);
-  FlickerFreePaintBox1->update();
+  DrawShapeOutline(canvas, outline.left, outline.top);
+  OutlineBox = outline;
 }
 
 void TForm1::FlickerFreePaintBox1Click() {
@@ -474,11 +492,17 @@ void TForm1::FlickerFreePaintBox1Click() {
 void TForm1::StampAt(int x, int y) {
   const auto stamp = figuron::MakeShapeStamp(SelectedShape(), figuron::kShapeBlue);
   if (!stamp) return;
-  if (!figuron::ApplyStamp(PictureBitmap, *stamp, x, y, SelectedOperation())) return;
+  const int operation = SelectedOperation();
+  if (!figuron::ApplyStamp(PictureBitmap, *stamp, x, y, operation)) return;
   for (TSpeedButton* button : OperationButtons()) button->SetDown(false);
   for (TSpeedButton* button : ShapeButtons()) button->SetDown(false);
-  ComposeDisplay();
-  FlickerFreePaintBox1->update();
+  if (operation == figuron::okAnd) {
+    // AND clears the picture outside the stamp: everything changes.
+    ComposeDisplay();
+    FlickerFreePaintBox1->update();
+    return;
+  }
+  RecomposeAndRepaint(raster::Union(OutlineBox, figuron::ShapeBoxAt(x, y)));
 }
 
 // Keyboard play in the working area: the arrows move the stamp box by a pixel (ten with Shift)
@@ -502,13 +526,8 @@ void TForm1::FlickerFreePaintBox1KeyDown(int key, Qt::KeyboardModifiers shift) {
 
 // The keyboard's outline shows as soon as the area has the focus.
 void TForm1::FlickerFreePaintBox1Enter() {
-  OutlineHidden = false;
   OutlineByKeyboard = true;
-  ComposeDisplay();
-  raster::Canvas canvas(DisplayBitmap);
-  DrawShapeOutline(canvas, KeyboardPoint.x() - figuron::kStampSize / 2,
-                   KeyboardPoint.y() - figuron::kStampSize / 2);
-  FlickerFreePaintBox1->update();
+  ShowOutlineAt(KeyboardPoint.x(), KeyboardPoint.y());
 }
 
 void TForm1::FlickerFreePaintBox1Exit() {

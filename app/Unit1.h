@@ -10,6 +10,7 @@
 #include "controls/LMDImageList.h"
 #include "docs/objects/Component.h"
 #include "raster/Bitmap.h"
+#include "raster/Canvas.h"
 
 class QAction;
 class QMenu;
@@ -28,10 +29,6 @@ class TForm2;
 class TForm7;
 class TForm8;
 class TForm9;
-
-namespace raster {
-class Canvas;
-}
 
 // The trainer's main window: the operation and shape buttons, the working area, the right-hand
 // panel with lamps, clock and the big buttons, the progress meter and the menu. Its handlers wire
@@ -102,6 +99,7 @@ class TForm1 : public QMainWindow, public TCustomForm {
   // (the outline watch then leaves it alone until the area loses the focus).
   QPoint KeyboardPoint{figuron::kWorkAreaWidth / 2, figuron::kWorkAreaHeight / 2};
   bool OutlineByKeyboard = false;
+  raster::Box OutlineBox;  // where the display holds an outline (empty when it holds none)
   int TaskNumber = 0;
   int VariantNumber = 0;
   std::array<int, 6> TaskStatuses{};  // indexed by task number 1..5
@@ -122,6 +120,11 @@ class TForm1 : public QMainWindow, public TCustomForm {
 
   // Routines of the window's logic.
   void ComposeDisplay();
+  // ComposeDisplay for one box of the area, which must hold OutlineBox (the outline is taken
+  // away), and a repaint of that box alone.
+  void RecomposeAndRepaint(raster::Box box);
+  // The outline of the selected shape centred at (x, y), in place of the one shown before.
+  void ShowOutlineAt(int x, int y);
   void DrawShapeOutline(raster::Canvas& canvas, int left, int top);
   // A stamp of the selected shape with the selected operation, centred at (x, y) of the area.
   void StampAt(int x, int y);

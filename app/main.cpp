@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 
 int main(int argc, char** argv) {
+  PrepareQtEnvironment();
   UseWholePixelRatio(argc, argv);
   QApplication qt_application(argc, argv);
   return RunFiguron();

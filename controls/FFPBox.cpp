@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <exception>
 
-#include "platform/BitmapImage.h"
 #include "platform/SystemColors.h"
 
 TFlickerFreePaintBox::TFlickerFreePaintBox(QWidget* parent) : QWidget(parent), color_(clBtnFace) {
@@ -31,22 +30,41 @@ void TFlickerFreePaintBox::PaintInto(raster::Bitmap& buffer) {
   on_paint_(this, canvas);
 }
 
-void TFlickerFreePaintBox::paintEvent(QPaintEvent*) {
+raster::Box TFlickerFreePaintBox::PaintBox() const {
+  return painting_.value_or(raster::Box{0, 0, width(), height()});
+}
+
+void TFlickerFreePaintBox::paintEvent(QPaintEvent* event) {
   if (!on_paint_) return;  // nothing is copied: the control keeps what it showed
-  raster::Bitmap buffer;   // lives for this paint only, freed on every way out
+  if (buffer_.Width() != width() || buffer_.Height() != height()) {
+    buffer_.SetSize(width(), height(), color_);
+    image_ = buffer_.IsEmpty() ? QImage()
+                               : QImage(reinterpret_cast<uchar*>(buffer_.Data()), width(), height(),
+                                        width() * 4, QImage::Format_RGB32);
+  }
+  const QRect dirty = event->rect() & rect();
+  if (dirty.isEmpty()) return;
+  const raster::Box box{dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1};
+  painting_ = box;
   try {
-    PaintInto(buffer);
+    raster::Canvas canvas(buffer_);
+    canvas.SetBrushColor(color_);
+    canvas.FillRect(box.left, box.top, box.right, box.bottom);
+    on_paint_(this, canvas);
   } catch (const std::exception& e) {
     // An exception must not cross Qt's event delivery; a failed paint copies nothing.
+    painting_.reset();
     qWarning("TFlickerFreePaintBox: paint handler failed: %s", e.what());
     return;
   } catch (...) {
+    painting_.reset();
     qWarning("TFlickerFreePaintBox: paint handler failed");
     return;
   }
-  // The whole buffer at (0, 0), opaque, one copy; Qt clips it to the region being painted.
+  painting_.reset();
+  // The painted part in one opaque copy straight from the buffer; Qt clips it to the region.
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), ToQImage(buffer));
+  painter.drawImage(dirty.topLeft(), image_, dirty);
 }
 
 void TFlickerFreePaintBox::mousePressEvent(QMouseEvent* event) {

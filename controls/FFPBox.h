@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "controls/FocusCue.h"
 #include "raster/Bitmap.h"
@@ -10,10 +12,12 @@
 // The owner's drawing code: `sender` is the paint box, `canvas` draws into its off-screen buffer.
 using TFFPaintEvent = std::function<void(QObject* sender, raster::Canvas& canvas)>;
 
-// A paint box that never flickers: every paint draws into an off-screen buffer in the control's
-// colour, lets the owner draw into it, and copies the whole buffer onto the control in one opaque
-// step. The background is never erased first, and the control is not in the Tab order unless its
-// owner gives it a focus policy; with the focus it passes the keys it gets to its owner.
+// A paint box that never flickers: every paint fills the part to be painted of an off-screen
+// buffer with the control's colour, lets the owner draw into the buffer, and copies that part onto
+// the control in one opaque step. The background is never erased first, and the control is not in
+// the Tab order unless its owner gives it a focus policy; with the focus it passes the keys it gets
+// to its owner. The buffer is kept from paint to paint and is the image Qt copies from, so a paint
+// neither allocates nor converts pixels.
 class TFlickerFreePaintBox : public QWidget {
   Q_OBJECT
 
@@ -30,6 +34,10 @@ class TFlickerFreePaintBox : public QWidget {
   // The paint without a screen: `buffer` becomes width() x height() in Color(), and the handler,
   // when there is one, draws into it. Exceptions of the handler pass through.
   void PaintInto(raster::Bitmap& buffer);
+
+  // During a paint: the box of the buffer that will be shown (already in Color()); the owner may
+  // draw only there. Outside a paint: the whole control.
+  raster::Box PaintBox() const;
 
  Q_SIGNALS:
   // A left press followed by a left release inside the control.
@@ -61,6 +69,9 @@ class TFlickerFreePaintBox : public QWidget {
  private:
   TFFPaintEvent on_paint_;
   raster::Pixel color_;
+  raster::Bitmap buffer_;
+  QImage image_;  // Format_RGB32 over buffer_'s pixels: it ignores the top byte, which is 0 there
+  std::optional<raster::Box> painting_;
   bool left_pressed_ = false;  // a left press started inside and has not been released yet
   TFocusCue focus_cue_;
 };

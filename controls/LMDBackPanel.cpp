@@ -8,17 +8,25 @@
 TLMDBackPanel::TLMDBackPanel(QWidget* parent) : QWidget(parent), color_(ToQColor(clBtnFace)) {
   // The panel paints its own background (or none at all); Qt must not fill it.
   setAutoFillBackground(false);
+  UpdateOpacity();
+}
+
+// An opaque panel covers every pixel: Qt need not paint what lies below it.
+void TLMDBackPanel::UpdateOpacity() {
+  setAttribute(Qt::WA_OpaquePaintEvent, !transparent_ && color_.alpha() == 255);
 }
 
 void TLMDBackPanel::SetColor(const QColor& color) {
   if (color == color_) return;
   color_ = color;
+  UpdateOpacity();
   update();
 }
 
 void TLMDBackPanel::SetTransparent(bool transparent) {
   if (transparent == transparent_) return;
   transparent_ = transparent;
+  UpdateOpacity();
   update();
 }
 

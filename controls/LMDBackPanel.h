@@ -27,6 +27,7 @@ class TLMDBackPanel : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void UpdateOpacity();
   QColor color_;
   bool transparent_ = false;
   bool bevel_ = true;

@@ -22,11 +22,14 @@ TLMDMMButton::TLMDMMButton(QWidget* parent)
     : QAbstractButton(parent), color_(ToQColor(clBtnFace)), font_color_(ToQColor(clBtnText)) {
   setFocusPolicy(Qt::TabFocus);
   connect(this, &QAbstractButton::clicked, this, &TLMDMMButton::Click);
+  // An opaque background colour covers every pixel: Qt need not paint what lies below.
+  setAttribute(Qt::WA_OpaquePaintEvent, color_.alpha() == 255);
 }
 
 void TLMDMMButton::SetColor(const QColor& color) {
   if (color == color_) return;
   color_ = color;
+  setAttribute(Qt::WA_OpaquePaintEvent, color_.alpha() == 255);
   update();
 }
 

@@ -20,6 +20,8 @@ constexpr int kGap = 2;    // space between the bevel and the blocks and between
 TLMDProgress::TLMDProgress(QWidget* parent)
     : QWidget(parent), bar_color_(ToQColor(clActiveCaption)), color_(ToQColor(clBtnFace)) {
   setAutoFillBackground(false);
+  // The bevel and an opaque background colour cover every pixel.
+  setAttribute(Qt::WA_OpaquePaintEvent, color_.alpha() == 255);
 }
 
 void TLMDProgress::SetSegments(int segments) {
@@ -67,6 +69,7 @@ void TLMDProgress::SetBarColor(const QColor& color) {
 void TLMDProgress::SetColor(const QColor& color) {
   if (color == color_) return;
   color_ = color;
+  setAttribute(Qt::WA_OpaquePaintEvent, color_.alpha() == 255);
   update();
 }
 

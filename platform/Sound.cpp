@@ -1,14 +1,14 @@
 #include "platform/Sound.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QCoreApplication>
-#include <QMediaDevices>
-#include <QPointer>
+#include <alsa/asoundlib.h>
+#include <dlfcn.h>
+#include <pulse/simple.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <system_error>
+#include <thread>
 
 #include "platform/Resources.h"
 
@@ -25,49 +25,138 @@ std::uint16_t ReadU16(const QByteArray& bytes, qsizetype at) {
                                     (static_cast<std::uint8_t>(bytes[at + 1]) << 8));
 }
 
-// Plays through the default audio output with one QAudioSink per sound, reading from a buffer
-// the sink owns. The sink is a child of the application, so nothing outlives it.
-class AudioOutputPlayer final : public SoundPlayer {
+// Plays through PulseAudio (which PipeWire serves too) or, where no sound server answers, through
+// ALSA's default device. Both libraries are loaded only when the first sound is asked for, so the
+// program starts without any audio stack; each sound plays to its end on a thread of its own.
+class SystemAudioPlayer final : public SoundPlayer {
  public:
-  bool HasOutputDevice() override { return !QMediaDevices::defaultAudioOutput().isNull(); }
+  ~SystemAudioPlayer() override {
+    if (worker_.joinable()) worker_.join();  // a sound still playing ends first
+  }
 
-  bool IsPlaying() override { return sink_ && sink_->state() == QAudio::ActiveState; }
+  // True when one of the two audio libraries is there. Whether a server or device answers shows
+  // only on the playing thread, which then plays nothing.
+  bool HasOutputDevice() override { return Load(); }
+
+  bool IsPlaying() override { return playing_.load(); }
 
   bool Start(const WaveSound& sound) override {
-    delete sink_;  // the previous sound, finished or failed
-    if (QCoreApplication::instance() == nullptr) return false;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    QAudioFormat format;
-    format.setSampleRate(sound.sampleRate);
-    format.setChannelCount(sound.channels);
-    format.setSampleFormat(sound.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    if (device.isNull() || !device.isFormatSupported(format)) return false;
-
-    auto* sink = new QAudioSink(device, format, QCoreApplication::instance());
-    auto* buffer = new QBuffer(sink);
-    buffer->setData(sound.samples);
-    buffer->open(QIODevice::ReadOnly);
-    // Idle means the buffer is used up: the sound is over and the device free again.
-    QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
-      if (state == QAudio::IdleState) sink->stop();
-    });
-    sink->start(buffer);
-    if (sink->error() != QAudio::NoError) {
-      delete sink;
+    if (playing_.load() || !Load()) return false;
+    if (worker_.joinable()) worker_.join();  // the previous sound, already over
+    playing_ = true;
+    try {
+      worker_ = std::thread([this, sound] {
+        if (!PlayThroughPulse(sound)) PlayThroughAlsa(sound);
+        playing_ = false;
+      });
+    } catch (const std::system_error&) {
+      playing_ = false;
       return false;
     }
-    sink_ = sink;
     return true;
   }
 
  private:
-  QPointer<QAudioSink> sink_;
+  template <class F>
+  static F* Symbol(void* library, const char* name) {
+    return library != nullptr ? reinterpret_cast<F*>(dlsym(library, name)) : nullptr;
+  }
+
+  bool Load() {
+    if (loaded_) return pulse_.usable() || alsa_.usable();
+    loaded_ = true;
+    if (void* lib = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL)) {
+      pulse_.create = Symbol<decltype(pa_simple_new)>(lib, "pa_simple_new");
+      pulse_.write = Symbol<decltype(pa_simple_write)>(lib, "pa_simple_write");
+      pulse_.drain = Symbol<decltype(pa_simple_drain)>(lib, "pa_simple_drain");
+      pulse_.free = Symbol<decltype(pa_simple_free)>(lib, "pa_simple_free");
+    }
+    if (void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
+      alsa_.open = Symbol<decltype(snd_pcm_open)>(lib, "snd_pcm_open");
+      alsa_.setParams = Symbol<decltype(snd_pcm_set_params)>(lib, "snd_pcm_set_params");
+      alsa_.writei = Symbol<decltype(snd_pcm_writei)>(lib, "snd_pcm_writei");
+      alsa_.recover = Symbol<decltype(snd_pcm_recover)>(lib, "snd_pcm_recover");
+      alsa_.drain = Symbol<decltype(snd_pcm_drain)>(lib, "snd_pcm_drain");
+      alsa_.close = Symbol<decltype(snd_pcm_close)>(lib, "snd_pcm_close");
+      // A machine without a sound card is no error worth printing.
+      if (auto* quiet =
+              Symbol<decltype(snd_lib_error_set_handler)>(lib, "snd_lib_error_set_handler"))
+        quiet(&SilentAlsaError);
+    }
+    return pulse_.usable() || alsa_.usable();
+  }
+
+  static void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+  bool PlayThroughPulse(const WaveSound& sound) {
+    if (!pulse_.usable()) return false;
+    pa_sample_spec spec{};
+    spec.format = sound.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    spec.rate = static_cast<std::uint32_t>(sound.sampleRate);
+    spec.channels = static_cast<std::uint8_t>(sound.channels);
+    int error = 0;
+    pa_simple* stream = pulse_.create(nullptr, "Figuron", PA_STREAM_PLAYBACK, nullptr, "sound",
+                                      &spec, nullptr, nullptr, &error);
+    if (stream == nullptr) return false;
+    if (pulse_.write(stream, sound.samples.constData(),
+                     static_cast<std::size_t>(sound.samples.size()), &error) == 0)
+      pulse_.drain(stream, &error);
+    pulse_.free(stream);
+    return true;
+  }
+
+  void PlayThroughAlsa(const WaveSound& sound) {
+    if (!alsa_.usable()) return;
+    snd_pcm_t* pcm = nullptr;
+    if (alsa_.open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return;
+    const snd_pcm_format_t format =
+        sound.bitsPerSample == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
+    if (alsa_.setParams(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED,
+                        static_cast<unsigned>(sound.channels),
+                        static_cast<unsigned>(sound.sampleRate), 1, 200000) == 0) {
+      const int frame = sound.channels * sound.bitsPerSample / 8;
+      const char* data = sound.samples.constData();
+      snd_pcm_uframes_t left = static_cast<snd_pcm_uframes_t>(sound.samples.size() / frame);
+      while (left > 0) {
+        snd_pcm_sframes_t written = alsa_.writei(pcm, data, left);
+        if (written < 0) written = alsa_.recover(pcm, static_cast<int>(written), 1);
+        if (written < 0) break;
+        data += written * frame;
+        left -= static_cast<snd_pcm_uframes_t>(written);
+      }
+      alsa_.drain(pcm);
+    }
+    alsa_.close(pcm);
+  }
+
+  struct Pulse {
+    decltype(pa_simple_new)* create = nullptr;
+    decltype(pa_simple_write)* write = nullptr;
+    decltype(pa_simple_drain)* drain = nullptr;
+    decltype(pa_simple_free)* free = nullptr;
+    bool usable() const { return create && write && drain && free; }
+  };
+  struct Alsa {
+    decltype(snd_pcm_open)* open = nullptr;
+    decltype(snd_pcm_set_params)* setParams = nullptr;
+    decltype(snd_pcm_writei)* writei = nullptr;
+    decltype(snd_pcm_recover)* recover = nullptr;
+    decltype(snd_pcm_drain)* drain = nullptr;
+    decltype(snd_pcm_close)* close = nullptr;
+    bool usable() const { return open && setParams && writei && recover && drain && close; }
+  };
+
+  bool loaded_ = false;
+  Pulse pulse_;
+  Alsa alsa_;
+  std::atomic<bool> playing_{false};
+  std::thread worker_;
 };
 
 SoundPlayer* installedPlayer = nullptr;
 
 SoundPlayer& CurrentPlayer() {
-  static AudioOutputPlayer audioOutput;
+  static SystemAudioPlayer audioOutput;
   return installedPlayer != nullptr ? *installedPlayer : audioOutput;
 }
 

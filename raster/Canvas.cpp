@@ -8,6 +8,19 @@
 
 namespace raster {
 
+Box Union(Box a, Box b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+Box Intersect(Box a, Box b) {
+  const Box box{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+  return box.IsEmpty() ? Box{} : box;
+}
+
 namespace {
 
 // Coordinates are widened before any arithmetic, so sums and differences of int coordinates never

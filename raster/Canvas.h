@@ -13,6 +13,21 @@ struct Point {
   friend bool operator==(Point, Point) = default;
 };
 
+// A half-open box of pixels: left <= x < right, top <= y < bottom. Empty when right <= left or
+// bottom <= top.
+struct Box {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool IsEmpty() const { return right <= left || bottom <= top; }
+  friend bool operator==(Box, Box) = default;
+};
+
+// The smallest box holding both (an empty box adds nothing); the pixels both hold.
+Box Union(Box a, Box b);
+Box Intersect(Box a, Box b);
+
 // Aliased drawing onto one bitmap with a 1-pixel solid pen and a solid or clear brush, following
 // the pixel rules of the Windows GDI. Every pixel gets exactly the pen or brush colour or stays
 // unchanged; everything is clipped to the bitmap (coordinates may be negative or far outside).

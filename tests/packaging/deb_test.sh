@@ -38,9 +38,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 
 # Each package must be a whole entry of Depends, with or without a version.
 depends=$(field Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 fonts-liberation2 qt6-translations-l10n; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 qt6-translations-l10n; do
   echo ", $depends," | grep -Eq ", *$package( \([^)]*\))? *," || fail "Depends lacks $package: $depends"
 done
+# The sound goes to PulseAudio or, without it, ALSA: one of the two libraries, no Qt Multimedia.
+echo ", $depends," | grep -Eq ", *libpulse0 \\| libasound2 *," ||
+  fail "Depends lacks libpulse0 | libasound2: $depends"
+if echo "$depends" | grep -q multimedia; then fail "Depends still names Qt Multimedia: $depends"; fi
 
 # The files, with their owners and modes as dpkg will put them.
 listing=$(dpkg-deb -c "$deb")

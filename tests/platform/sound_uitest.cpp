@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -94,19 +99,83 @@ TEST(PlaySoundTest, TheInstalledPlayerIsUsedUntilRemoved) {
   EXPECT_EQ(player.started.size(), 1u);
 }
 
-// On the machine's own audio: with no output nothing plays; with one, the sound starts at once, a
-// second request while it plays is refused, and the device is free again once it has ended.
-// Either way the call returns and nothing crashes.
-TEST(PlaySoundTest, RealOutputStartsAndReturnsOrSkipsSilently) {
-  const bool hasOutput = !QMediaDevices::defaultAudioOutput().isNull();
-  const bool played = PlaySoundResource("Sound2");
-  if (!hasOutput) {
-    EXPECT_FALSE(played) << "no audio output, yet a sound was started";
-  } else if (played) {
-    EXPECT_FALSE(PlaySoundResource("Sound3")) << "the device is busy with Sound2";
-    EXPECT_TRUE(QTest::qWaitFor([] { return PlaySoundResource("Sound1"); }, 10000))
-        << "the device stays busy after Sound2 has ended";
+// The program's own player on a real sound server: a private PulseAudio with a null sink, whose
+// monitor is recorded while Sound2 plays. The sound reaches the server, a second sound while it
+// plays is refused, and the player is free again once it has ended.
+class PulseNullSink {
+ public:
+  PulseNullSink() : dir_(QDir::tempPath() + QStringLiteral("/figuron-pulse-XXXXXX")) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty() || !dir_.isValid())
+      return;
+    socket_ = dir_.filePath(QStringLiteral("native"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), dir_.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
+    env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), dir_.filePath(QStringLiteral("runtime")));
+    server_.setProcessEnvironment(env);
+    server_.start(QStringLiteral("pulseaudio"),
+                  {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                   QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
+                   QStringLiteral("-L"),
+                   QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket_,
+                   QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=figuron")});
+    ready_ = server_.waitForStarted() &&
+             QTest::qWaitFor([this] { return QFileInfo::exists(socket_); }, 10000);
   }
+  ~PulseNullSink() {
+    server_.terminate();
+    server_.waitForFinished();
+  }
+  bool Ready() const { return ready_; }
+  QString Server() const { return QStringLiteral("unix:") + socket_; }
+
+ private:
+  QTemporaryDir dir_;
+  QString socket_;
+  QProcess server_;
+  bool ready_ = false;
+};
+
+TEST(PlaySoundTest, RealPlayerPlaysIntoAPulseAudioNullSink) {
+  PulseNullSink pulse;
+  if (!pulse.Ready()) GTEST_SKIP() << "no PulseAudio server could be started here";
+  qputenv("PULSE_SERVER", pulse.Server().toUtf8());
+  QProcess recorder;
+  recorder.start(
+      QStringLiteral("parec"),
+      {QStringLiteral("--server=") + pulse.Server(), QStringLiteral("-d"),
+       QStringLiteral("figuron.monitor"), QStringLiteral("--format=u8"),
+       QStringLiteral("--channels=1"), QStringLiteral("--rate=22050"), QStringLiteral("--raw")});
+  ASSERT_TRUE(recorder.waitForStarted());
+  QTest::qWait(300);  // the recording stream is up before the sound starts
+
+  EXPECT_TRUE(PlaySoundResource("Sound2"));
+  EXPECT_FALSE(PlaySoundResource("Sound3")) << "Sound2 is still playing";
+  EXPECT_TRUE(QTest::qWaitFor([] { return PlaySoundResource("Sound1"); }, 10000))
+      << "the player stays busy after Sound2 has ended";
+  QTest::qWait(500);
+  recorder.terminate();
+  recorder.waitForFinished();
+  qunsetenv("PULSE_SERVER");
+
+  // Silence is 128 in unsigned 8-bit samples; Sound2 is a tone far from it.
+  const QByteArray recorded = recorder.readAllStandardOutput();
+  const auto loud = std::count_if(recorded.begin(), recorded.end(), [](char c) {
+    return std::abs(static_cast<std::uint8_t>(c) - 128) > 16;
+  });
+  EXPECT_GT(loud, 2000) << recorded.size() << " bytes recorded";
+}
+
+// Without a sound server the sound goes to ALSA's default device, and where there is none either
+// it is skipped: the call returns at once, nothing is shown, and the player is free again soon.
+TEST(PlaySoundTest, NoServerFallsBackOrSkipsSilently) {
+  qputenv("PULSE_SERVER", "unix:/nonexistent/figuron/native");
+  PlaySoundResource("Sound1");
+  EXPECT_TRUE(QTest::qWaitFor([] { return PlaySoundResource("Sound1"); }, 10000))
+      << "the player stays busy without a server";
+  EXPECT_TRUE(QTest::qWaitFor([] { return PlaySoundResource("Sound1"); }, 10000));
+  qunsetenv("PULSE_SERVER");
 }
 
 // A small wave file builder for the reader's cases.
