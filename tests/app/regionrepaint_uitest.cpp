@@ -1,6 +1,6 @@
 // The working area repaints only what a move or a click changed; what it shows must still be, after
-// any sequence of moves, selections and clicks, exactly the full recomposition of the picture (in
-// an exercise over the target), with the outline where the last move left it.
+// any sequence of moves, keys, selections and clicks, exactly the full recomposition of the picture
+// (in an exercise over the target), with the outline where the last move left it.
 #include <gtest/gtest.h>
 #include <QScreen>
 #include <QTest>
@@ -69,7 +69,7 @@ TEST_F(RegionRepaintTest, AnySequenceOfMovesAndClicksShowsTheFullRecomposition) 
     const int y = below(3) == 0 ? (below(2) ? below(12) : figuron::kWorkAreaHeight - 1 - below(12))
                                 : below(figuron::kWorkAreaHeight);
     std::string what;
-    switch (below(6)) {
+    switch (below(8)) {
       case 0:
       case 1:
       case 2:
@@ -86,6 +86,26 @@ TEST_F(RegionRepaintTest, AnySequenceOfMovesAndClicksShowsTheFullRecomposition) 
         operations[below(4)]->SetDown(true);
         what = "operation";
         break;
+      case 6: {
+        // The keyboard's arrows move the stamp box from where the pointer or the last key left it.
+        const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+        form->FlickerFreePaintBox1KeyDown(keys[below(4)],
+                                          below(2) ? Qt::ShiftModifier : Qt::NoModifier);
+        outline_kind = form->SelectedShape();
+        outline =
+            outline_kind != 0
+                ? std::optional(raster::Point{form->KeyboardPoint.x(), form->KeyboardPoint.y()})
+                : std::nullopt;
+        what = "arrow";
+        break;
+      }
+      case 7: {
+        const bool stamps = form->SelectedShape() != 0 && form->SelectedOperation() != 0;
+        form->FlickerFreePaintBox1KeyDown(Qt::Key_Space, Qt::NoModifier);
+        if (stamps) outline.reset();
+        what = stamps ? "key stamp" : "key";
+        break;
+      }
       default: {
         const bool stamps = form->SelectedShape() != 0 && form->SelectedOperation() != 0;
         ClickAt(x, y);
