@@ -3,6 +3,8 @@
 #   ./build.sh run    install what is missing, build, start the trainer
 #   ./build.sh test   install what is missing, build, run every test (also under the sanitizers)
 #   ./build.sh bench  install what is missing, build the optimised benchmarks and run them
+#   ./build.sh package  install what is missing, build the Debian package (dpkg-buildpackage),
+#                       check it with lintian, install it, start it and remove it again
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,6 +15,7 @@ PACKAGES=(
   xvfb xauth xdotool fonts-liberation2 fontconfig
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
+  debhelper lintian man-db qt6-translations-l10n
 )
 
 install_missing() {
@@ -47,6 +50,22 @@ fuzz() {
   done
 }
 
+# Builds the Debian package from a copy of the sources in build/package (dpkg-buildpackage writes
+# its results beside the source folder), then checks, installs, starts and removes it.
+package() {
+  local version out entry
+  version=$(dpkg-parsechangelog -S Version)
+  out=build/package
+  rm -rf "$out"
+  mkdir -p "$out/figuron-$version"
+  for entry in * .clang-format; do
+    case "$entry" in build | obj-*) continue ;; esac
+    cp -a "$entry" "$out/figuron-$version/"
+  done
+  (cd "$out/figuron-$version" && dpkg-buildpackage -us -uc -b -j"$(jobs)")
+  bash tests/packaging/deb_test.sh "$out/figuron_${version}_$(dpkg --print-architecture).changes" "$version"
+}
+
 build() {
   cmake --preset "$1" >/dev/null
   cmake --build --preset "$1" -j "$(jobs)"
@@ -62,8 +81,6 @@ case "${1:-}" in
     install_missing
     build default
     ctest --preset default -j "$(jobs)"
-    desktop-file-validate packaging/io.github.figuron.desktop
-    appstreamcli validate --no-net build/default/packaging/io.github.figuron.metainfo.xml
     build asan
     ctest --preset asan -j "$(jobs)"
     fuzz
@@ -75,8 +92,12 @@ case "${1:-}" in
       if [ -x "$b" ]; then QT_QPA_PLATFORM=offscreen "$b"; fi
     done
     ;;
+  package)
+    install_missing
+    package
+    ;;
   *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|package" >&2
     exit 2
     ;;
 esac

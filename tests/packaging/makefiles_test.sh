@@ -33,8 +33,10 @@ build() {
   fi
 }
 
-if ! cmake -G "Unix Makefiles" -S "$work/src" -B "$work/build" -DBUILD_TESTING=OFF \
-  >"$work/configure.log" 2>&1; then
+# Without optimisation or the flags of an outer build (a package build exports its own): the test
+# is of the rules, and unoptimised code compiles fastest.
+if ! env -u CFLAGS -u CXXFLAGS -u CPPFLAGS -u LDFLAGS cmake -G "Unix Makefiles" -S "$work/src" \
+  -B "$work/build" -DCMAKE_BUILD_TYPE= -DBUILD_TESTING=OFF >"$work/configure.log" 2>&1; then
   cat "$work/configure.log" >&2
   echo "FAIL: configuring with Unix Makefiles failed" >&2
   exit 1
