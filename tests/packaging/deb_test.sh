@@ -59,10 +59,21 @@ if dpkg-query -W -f='${Status}' figuron 2>/dev/null | grep -q "install ok instal
   echo "FAIL: figuron is installed already; remove it first" >&2
   exit 1
 fi
+# Whatever happens below, the machine is left without the package.
+installed=""
+scratch=$(mktemp -d)
+xvfb=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  [ -n "$installed" ] && apt remove --purge figuron >/dev/null 2>&1
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
 apt install "$deb" >/dev/null || {
   echo "FAIL: apt could not install $deb" >&2
   exit 1
 }
+installed=yes
 
 # From the path: the information options need no display.
 [ "$(command -v figuron)" = /usr/bin/figuron ] || fail "figuron on the path is $(command -v figuron)"
@@ -71,13 +82,6 @@ env -u DISPLAY figuron --help | grep -q -- '--version' || fail "figuron --help l
 
 # Starts on a private X server and shows its window, titled by the window system; from the path
 # and from the desktop entry's Exec line.
-scratch=$(mktemp -d)
-xvfb=""
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
@@ -105,6 +109,7 @@ starts "from the desktop entry" sh -c "exec ${exec_line% %*}"
 
 # Removed cleanly: the package is gone with every file it brought.
 apt remove --purge figuron >/dev/null || fail "apt could not remove figuron"
+installed=""
 dpkg-query -W -f='${Status}' figuron 2>/dev/null | grep -q "install ok installed" &&
   fail "figuron is still installed"
 left=$(echo "$listing" | awk '$1 !~ /^d/ { sub(/^\./, "", $NF); print $NF }' |
