@@ -14,8 +14,8 @@ rm -rf "$work"
 mkdir -p "$work/src"
 for entry in "$source"/* "$source"/.clang-format; do
   name=$(basename "$entry")
-  # Build trees (ours, a preset's, debhelper's) and the Debian packaging stay behind.
-  case "$name" in build | obj-* | debian) continue ;; esac
+  # Build trees (ours, a preset's, debhelper's) stay behind.
+  case "$name" in build | obj-*) continue ;; esac
   [ -e "$entry/CMakeCache.txt" ] && continue
   [ -e "$entry" ] && cp -a "$entry" "$work/src/"
 done
