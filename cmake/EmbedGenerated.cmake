@@ -20,8 +20,8 @@ function(figuron_embed_generated name)
   # Called from another folder than the library's, Qt makes the resource for two targets of this
   # folder: a custom target that the library waits for, and an object library that compiles it.
   # Parallel Make would run the rules for both at once; the object library waits instead.
-  if(TARGET figuron_ui_${name})
-    get_target_property(count figuron_ui _qt_generated_resource_target_count)
+  get_target_property(count figuron_ui _qt_generated_resource_target_count)
+  if(TARGET figuron_ui_${name} AND TARGET figuron_ui_resources_${count})
     add_dependencies(figuron_ui_resources_${count} figuron_ui_${name})
   endif()
 endfunction()

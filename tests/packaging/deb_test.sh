@@ -115,6 +115,9 @@ dpkg-query -W -f='${Status}' figuron 2>/dev/null | grep -q "install ok installed
 left=$(echo "$listing" | awk '$1 !~ /^d/ { sub(/^\./, "", $NF); print $NF }' |
   while read -r path; do if [ -e "$path" ]; then echo "$path"; fi; done)
 [ -z "$left" ] || fail "left behind after removal: $left"
+for folder in /usr/share/figuron /usr/share/doc/figuron; do
+  [ ! -e "$folder" ] || fail "left behind after removal: $folder"
+done
 
 [ $status -eq 0 ] && echo "package $(basename "$deb") builds, installs, starts and is removed in order"
 exit $status
