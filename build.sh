@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # One entry point for people and CI:
 #   ./build.sh run    install what is missing, build the optimised program alone, start it
-#   ./build.sh test   install what is missing, build, run every test (also under the sanitizers)
+#   ./build.sh test   install what is missing, build, run every test (also under the sanitizers),
+#                     fuzz the readers, build and check the Debian package
 #   ./build.sh bench  install what is missing, build the optimised benchmarks and run them
+#   ./build.sh package  install what is missing, build the Debian package (dpkg-buildpackage),
+#                       check it with lintian, install it, start it and remove it again
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,6 +17,7 @@ PACKAGES=(
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
+  debhelper lintian man-db
 )
 
 install_missing() {
@@ -48,6 +52,22 @@ fuzz() {
   done
 }
 
+# Builds the Debian package from a copy of the sources in build/package (dpkg-buildpackage writes
+# its results beside the source folder), then checks, installs, starts and removes it.
+package() {
+  local version out entry
+  version=$(dpkg-parsechangelog -S Version)
+  out=build/package
+  rm -rf "$out"
+  mkdir -p "$out/figuron-$version"
+  for entry in * .clang-format; do
+    case "$entry" in build | obj-*) continue ;; esac
+    cp -a "$entry" "$out/figuron-$version/"
+  done
+  (cd "$out/figuron-$version" && dpkg-buildpackage -us -uc -b -j"$(jobs)")
+  bash tests/packaging/deb_test.sh "$out/figuron_${version}_$(dpkg --print-architecture).changes" "$version"
+}
+
 build() {
   cmake --preset "$1" >/dev/null
   cmake --build --preset "$1" -j "$(jobs)"
@@ -63,11 +83,11 @@ case "${1:-}" in
     install_missing
     build default
     ctest --preset default -j "$(jobs)"
-    desktop-file-validate packaging/io.github.figuron.desktop
-    appstreamcli validate --no-net build/default/packaging/io.github.figuron.metainfo.xml
     build asan
     ctest --preset asan -j "$(jobs)"
     fuzz
+    # The Debian package as a distribution builds it, with its own run of the suite.
+    package
     ;;
   bench)
     install_missing
@@ -80,8 +100,12 @@ case "${1:-}" in
       if [ -x "$b" ]; then "$b"; fi
     done
     ;;
+  package)
+    install_missing
+    package
+    ;;
   *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|package" >&2
     exit 2
     ;;
 esac

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/Version.h"
 #include "controls/Image.h"
 #include "controls/LMD3DLabel.h"
 #include "controls/LMDProgressFill.h"
@@ -46,7 +47,7 @@ TForm9::TForm9(QWidget* parent) : TDialogForm(parent, 472, 298) {
   };
   LMDSimpleLabel1 = label({144, 22, 290, 41}, 32, QStringLiteral("Фигурон"));
   LMDSimpleLabel1->SetStyle(T3DStyle::tdSunkenShadow);
-  LMDSimpleLabel2 = label({144, 72, 123, 24}, 19, QStringLiteral("Версия 1.02"));
+  LMDSimpleLabel2 = label({144, 72, 123, 24}, 19, QStringLiteral("Версия " FIGURON_VERSION));
   LMDSimpleLabel3 = label({8, 114, 457, 105}, 19,
                           QStringLiteral("Обучающая программа-тренажер для исследования свойств "
                                          "логических операций на примере компьютерной графики"));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a built tree into a temporary prefix and checks what a desktop needs of it: the program
-# on the path, a desktop entry and an AppStream entry that name the installed program and icon,
-# and the icon as PNG with transparency in every hicolor size.
+# on the path with its man page, a desktop entry and an AppStream entry that name the installed
+# program, icon and screenshot, and the icon as PNG with transparency in every hicolor size.
 #   install_test.sh BUILD_DIR PROJECT_VERSION
 set -euo pipefail
 build=${1:?usage: install_test.sh BUILD_DIR PROJECT_VERSION}
@@ -25,6 +25,8 @@ be32() { od -An -tu1 -j "$2" -N 4 "$1" | awk '{ print (($1 * 256 + $2) * 256 + $
 
 bin="$prefix/bin/figuron"
 [ -f "$bin" ] && [ -x "$bin" ] || fail "bin/figuron is missing or not executable"
+
+[ -f "$prefix/share/man/man6/figuron.6" ] || fail "no man page share/man/man6/figuron.6"
 
 # Every installed file belongs under bin/ or share/: no libraries, headers or tools of the build.
 stray=$(cd "$prefix" && find . -type f ! -path './bin/*' ! -path './share/*')
@@ -81,6 +83,10 @@ else
     binary=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
     [ -n "$binary" ] && [ -x "$prefix/bin/$binary" ] || fail "metainfo provides binary '$binary'"
     grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+    # The screenshot it names is installed too.
+    shot=$(sed -n 's:.*<image>.*/\([^/]*\)</image>.*:\1:p' "$metainfo")
+    [ -n "$shot" ] && [ -f "$prefix/share/figuron/screenshots/$shot" ] ||
+      fail "metainfo's screenshot '$shot' is not installed in share/figuron/screenshots"
   fi
 fi
 

@@ -1,0 +1,65 @@
+#include "app/CommandLine.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "app/Version.h"
+
+namespace {
+
+// The options the program knows. Qt's own options (-platform, -display, ...) are not among them.
+void DescribeOptions(QCommandLineParser& parser) {
+  parser.setApplicationDescription(QStringLiteral(
+      "Фигурон: a trainer for primary-school pupils that teaches the logical operations OR, AND,\n"
+      "NOT and XOR by stamping shapes onto a picture. The interface is in Russian."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+}
+
+}  // namespace
+
+void AnswerInformationOptions(int argc, char** argv) {
+  QCoreApplication::setApplicationName(QStringLiteral("figuron"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(FIGURON_VERSION));
+  bool help_all = false;
+  {
+    // A core application only, so that nothing asks for a display yet.
+    QCoreApplication core(argc, argv);
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    // Unknown options may be Qt's own; they are judged after the GUI application has taken those.
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+    help_all = parser.isSet(QStringLiteral("help-all"));
+  }
+  if (help_all) {
+    // Qt lists its GUI options only with a GUI application; the offscreen one needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication gui(argc, argv);
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    parser.process(gui);
+  }
+}
+
+bool CheckRemainingArguments() {
+  QCommandLineParser parser;
+  DescribeOptions(parser);
+  if (!parser.parse(QCoreApplication::arguments())) {
+    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n",
+                 qPrintable(QCoreApplication::applicationName()), qPrintable(parser.errorText()),
+                 qPrintable(QCoreApplication::applicationName()));
+    return false;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    std::fprintf(stderr, "%s: unexpected argument '%s'\nTry '%s --help'.\n",
+                 qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(parser.positionalArguments().first()),
+                 qPrintable(QCoreApplication::applicationName()));
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The program's command line as a terminal user meets it: --help and --version answer and exit 0
+# with no display at all (a window would need one), every option of the help is in the man page,
+# and an unknown option or a stray argument ends the program with status 2 and a message.
+#   commandline_test.sh BUILD_DIR
+set -euo pipefail
+build=${1:?usage: commandline_test.sh BUILD_DIR}
+program=$build/app/figuron
+manpage=$build/packaging/figuron.6
+
+status=0
+fail() {
+  echo "FAIL: $*" >&2
+  status=1
+}
+# No X server, no Wayland, and no platform forced: opening a window would abort.
+nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
+
+for option in --help -h --help-all --version -v; do
+  if ! out=$(nodisplay timeout 20 "$program" "$option" 2>&1); then
+    fail "figuron $option without a display failed: $out"
+  fi
+done
+help=$(nodisplay "$program" --help)
+echo "$help" | grep -q '^Usage: ' || fail "--help shows no usage line: $help"
+for option in $(echo "$help" | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+  grep -qF -- "${option//-/\\-}" "$manpage" || fail "the man page does not describe $option"
+done
+
+for bad in --no-such-option stray; do
+  set +e
+  message=$(QT_QPA_PLATFORM=offscreen timeout 20 "$program" "$bad" 2>&1 >/dev/null)
+  code=$?
+  set -e
+  [ "$code" -eq 2 ] || fail "figuron $bad exited with $code, not 2"
+  [[ "$message" == *"${bad#--}"* ]] || fail "figuron $bad did not name it: $message"
+done
+
+[ $status -eq 0 ] && echo "command line in order"
+exit $status
