@@ -25,6 +25,8 @@ class TrainerFixture : public ::testing::Test {
     // The first activation shows the splash and the free-mode help page; a pupil closes them.
     ModalCloser closer;
     form->show();
+    // Without a window manager nothing activates the window, as at the program's own start.
+    form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form->OnFirstActivate; }, 10000));
   }
