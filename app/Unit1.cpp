@@ -183,6 +183,8 @@ void TForm1::CreateControls() {
           &TForm1::FlickerFreePaintBox1MouseMove);
   connect(FlickerFreePaintBox1, &TFlickerFreePaintBox::Click, this,
           &TForm1::FlickerFreePaintBox1Click);
+  connect(FlickerFreePaintBox1, &TFlickerFreePaintBox::MouseLeave, this,
+          &TForm1::FlickerFreePaintBox1MouseLeave);
   FlickerFreePaintBox1->SetOnPaint([this](QObject* sender, raster::Canvas& canvas) {
     FlickerFreePaintBox1Paint(sender, canvas);
   });
@@ -374,7 +376,8 @@ void TForm1::FlickerFreePaintBox1MouseMove(Qt::KeyboardModifiers, int x, int y) 
 void TForm1::FlickerFreePaintBox1Click() {
   const auto stamp = figuron::MakeShapeStamp(SelectedShape(), figuron::kShapeBlue);
   if (!stamp) return;
-  const QPoint at = FlickerFreePaintBox1->mapFromGlobal(CursorScreenPos());
+  const QPoint at = CursorPosIn(FlickerFreePaintBox1, FlickerFreePaintBox1->ClickPos(),
+                                FlickerFreePaintBox1->ClickScreenPos());
   if (!figuron::ApplyStamp(PictureBitmap, *stamp, at.x(), at.y(), SelectedOperation())) return;
   for (TSpeedButton* button : OperationButtons()) button->SetDown(false);
   for (TSpeedButton* button : ShapeButtons()) button->SetDown(false);
@@ -407,6 +410,17 @@ void TForm1::Timer2Timer() {
   if (OutlineHidden) return;
   const QPoint at = FlickerFreePaintBox1->mapFromGlobal(CursorScreenPos());
   if (figuron::IsInsideWorkArea(at.x(), at.y())) return;
+  RemoveOutline();
+}
+
+void TForm1::FlickerFreePaintBox1MouseLeave() {
+  // Where the platform knows the cursor only inside the window (Wayland), the watch would keep
+  // seeing the last position inside; the leave itself is sure on every platform.
+  if (OutlineHidden) return;
+  RemoveOutline();
+}
+
+void TForm1::RemoveOutline() {
   ComposeDisplay();
   FlickerFreePaintBox1->update();
   OutlineHidden = true;

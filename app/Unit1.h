@@ -118,6 +118,7 @@ class TForm1 : public QMainWindow {
   void FlickerFreePaintBox1Paint(QObject* sender, raster::Canvas& canvas);
   void FlickerFreePaintBox1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
   void FlickerFreePaintBox1Click();
+  void FlickerFreePaintBox1MouseLeave();
   void LMDMMButton1Click();
   void LMDMMButton2Click();
   void LMDMMButton3Click();
@@ -137,6 +138,8 @@ class TForm1 : public QMainWindow {
   // Routines of the window's logic.
   void ComposeDisplay();
   void DrawShapeOutline(raster::Canvas& canvas, int left, int top);
+  // Rebuilds the display without the outline, once per departure of the cursor.
+  void RemoveOutline();
   void MakeShapeGlyphs();
   void LoadNextTarget();
   void StartExerciseClock();

@@ -58,6 +58,10 @@ void TFlickerFreePaintBox::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   const bool click = event->button() == Qt::LeftButton && left_pressed_ && rect().contains(p);
   if (event->button() == Qt::LeftButton) left_pressed_ = false;
+  if (click) {
+    click_pos_ = p;
+    click_screen_pos_ = event->globalPosition().toPoint();
+  }
   // As in the class library: the click comes before the mouse-up event.
   if (click) Q_EMIT Click();
   Q_EMIT MouseUp(event->button(), event->modifiers(), p.x(), p.y());
@@ -66,4 +70,9 @@ void TFlickerFreePaintBox::mouseReleaseEvent(QMouseEvent* event) {
 void TFlickerFreePaintBox::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   Q_EMIT MouseMove(event->modifiers(), p.x(), p.y());
+}
+
+void TFlickerFreePaintBox::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  Q_EMIT MouseLeave();
 }

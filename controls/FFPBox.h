@@ -29,6 +29,11 @@ class TFlickerFreePaintBox : public QWidget {
   // when there is one, draws into it. Exceptions of the handler pass through.
   void PaintInto(raster::Bitmap& buffer);
 
+  // Where the release that made the last Click happened: in the control's coordinates, and as the
+  // window system reported it on the screen.
+  QPoint ClickPos() const { return click_pos_; }
+  QPoint ClickScreenPos() const { return click_screen_pos_; }
+
  Q_SIGNALS:
   // A left press followed by a left release inside the control.
   void Click();
@@ -37,15 +42,20 @@ class TFlickerFreePaintBox : public QWidget {
   void MouseMove(Qt::KeyboardModifiers modifiers, int x, int y);
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
   void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+  // The pointer has left the control.
+  void MouseLeave();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   TFFPaintEvent on_paint_;
   raster::Pixel color_;
   bool left_pressed_ = false;  // a left press started inside and has not been released yet
+  QPoint click_pos_;
+  QPoint click_screen_pos_;
 };

@@ -1,6 +1,8 @@
 #include "platform/Cursor.h"
 
 #include <QCursor>
+#include <QGuiApplication>
+#include <QWidget>
 
 namespace {
 std::optional<QPoint>& Override() {
@@ -12,3 +14,9 @@ std::optional<QPoint>& Override() {
 QPoint CursorScreenPos() { return Override() ? *Override() : QCursor::pos(); }
 
 void SetCursorPosOverride(std::optional<QPoint> pos) { Override() = pos; }
+
+QPoint CursorPosIn(const QWidget* widget, const QPoint& local, const QPoint& screen) {
+  const bool placed = QGuiApplication::platformName() != QLatin1String("wayland") &&
+                      widget->mapToGlobal(local) == screen;
+  return placed ? widget->mapFromGlobal(CursorScreenPos()) : local;
+}
