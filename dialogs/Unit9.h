@@ -2,7 +2,9 @@
 
 #include "dialogs/DialogForm.h"
 
+class QCloseEvent;
 class QKeyEvent;
+class QPaintEvent;
 class QPushButton;
 class QTimer;
 class TImage;
@@ -52,4 +54,8 @@ class TForm9 : public TDialogForm {
   // No key closes the form: neither Escape nor Enter on the form itself. ОК takes Enter and
   // Space while it has the focus, as any button does.
   void keyPressEvent(QKeyEvent* event) override;
+  // Refused while the splash's timer runs.
+  void closeEvent(QCloseEvent* event) override;
+  // Without a window frame (Wayland), a raised edge of its own.
+  void paintEvent(QPaintEvent* event) override;
 };

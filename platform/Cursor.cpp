@@ -1,8 +1,9 @@
 #include "platform/Cursor.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QWidget>
+
+#include "platform/WindowSystem.h"
 
 namespace {
 std::optional<QPoint>& Override() {
@@ -16,7 +17,6 @@ QPoint CursorScreenPos() { return Override() ? *Override() : QCursor::pos(); }
 void SetCursorPosOverride(std::optional<QPoint> pos) { Override() = pos; }
 
 QPoint CursorPosIn(const QWidget* widget, const QPoint& local, const QPoint& screen) {
-  const bool placed = QGuiApplication::platformName() != QLatin1String("wayland") &&
-                      widget->mapToGlobal(local) == screen;
+  const bool placed = !OnWayland() && widget->mapToGlobal(local) == screen;
   return placed ? widget->mapFromGlobal(CursorScreenPos()) : local;
 }
