@@ -2,8 +2,10 @@
 #include <QApplication>
 
 #include "app/Startup.h"
+#include "platform/WindowSystem.h"
 
 int main(int argc, char** argv) {
+  PreferX11WhenAvailable();
   QApplication qt_application(argc, argv);
   return RunFiguron();
 }
