@@ -27,7 +27,7 @@ QSize TDialogForm::FrameExtent() const {
   // window manager, stands in: asking the platform for the dialog's window (winId) would turn the
   // owner's parts into native child windows, which compositors then repaint wrongly.
   const QSize own = frameGeometry().size() - size();
-  if (!own.isNull()) return own;
+  if (!own.isNull() || (windowFlags() & Qt::FramelessWindowHint)) return own;
   const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
   return owner != nullptr ? owner->frameGeometry().size() - owner->size() : own;
 }

@@ -29,10 +29,9 @@ QFont BigFontOf(int pixel_height) {
 }  // namespace
 
 TForm9::TForm9(QWidget* parent) : TDialogForm(parent, 472, 298) {
-  // A dialog frame with its title only: no system menu, no close box. The frame Qt draws itself
-  // on Wayland always has a close box, so there the form goes without one and draws its edge.
-  setWindowFlags(OnWayland() ? Qt::Dialog | Qt::FramelessWindowHint
-                             : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // The splash first, without a frame: window managers keep a close box on a framed window
+  // whatever the program asks for (openbox does).
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setWindowTitle(QStringLiteral("О программе"));
   setFont(SansFont(11));
 
@@ -98,6 +97,12 @@ void TForm9::ShowSplash() {
 }
 
 void TForm9::ShowAbout() {
+  // A dialog frame with its title only: no system menu, no close box. The frame Qt draws itself
+  // on Wayland always has a close box, so there the form goes without one and draws its edge.
+  const Qt::WindowFlags about = OnWayland()
+                                    ? Qt::Dialog | Qt::FramelessWindowHint
+                                    : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (windowFlags() != about) setWindowFlags(about);
   LMDProgressFill1->hide();
   LMDButton1->show();
   ShowModalCentred();

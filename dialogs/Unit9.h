@@ -18,8 +18,9 @@ extern int SplashTicks;
 // The about box, which also serves as the start-up splash. Its timer starts when the form is
 // made; shown as the splash, the fill advances at each tick and the form closes itself at the
 // eleventh. Shown as the about box, the fill gives way to the "ОК" button. The form has no border
-// icons and no closing keys: the splash closes only by its timer, the about box only by its
-// button. Closing hides the form; it is made once and reused.
+// icons and no closing keys: the splash, a frameless splash window, closes only by its timer and
+// refuses the window system's close requests; the about box, in a dialog frame with its title,
+// closes by its button. Closing hides the form; it is made once and reused.
 class TForm9 : public TDialogForm {
   Q_OBJECT
 

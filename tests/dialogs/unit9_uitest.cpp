@@ -148,8 +148,12 @@ TEST_F(Form9Test, SplashWhoseTimeRanOutIsNotShown) {
   EXPECT_FALSE(form.isVisible());
 }
 
-TEST_F(Form9Test, DialogFrameWithoutBorderIcons) {
+TEST_F(Form9Test, FramelessSplashThenDialogFrameWithoutBorderIcons) {
   TForm9 form(&main_window_);
+  EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint) << "a frame would bring a close box";
+  RunOutTheSplash(form);
+  RunModal(
+      form, [&] { form.ShowAbout(); }, [&] { QTest::mouseClick(form.LMDButton1, Qt::LeftButton); });
   const Qt::WindowFlags flags = form.windowFlags();
   EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
   EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << "the platform's default buttons would show";
