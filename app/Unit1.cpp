@@ -376,8 +376,9 @@ void TForm1::FlickerFreePaintBox1MouseMove(Qt::KeyboardModifiers, int x, int y) 
 void TForm1::FlickerFreePaintBox1Click() {
   const auto stamp = figuron::MakeShapeStamp(SelectedShape(), figuron::kShapeBlue);
   if (!stamp) return;
-  const QPoint at = CursorPosIn(FlickerFreePaintBox1, FlickerFreePaintBox1->ClickPos(),
-                                FlickerFreePaintBox1->ClickScreenPos());
+  const auto click = FlickerFreePaintBox1->ClickAt();
+  const QPoint at = click ? CursorPosIn(FlickerFreePaintBox1, click->pos, click->screen_pos)
+                          : FlickerFreePaintBox1->mapFromGlobal(CursorScreenPos());
   if (!figuron::ApplyStamp(PictureBitmap, *stamp, at.x(), at.y(), SelectedOperation())) return;
   for (TSpeedButton* button : OperationButtons()) button->SetDown(false);
   for (TSpeedButton* button : ShapeButtons()) button->SetDown(false);

@@ -58,12 +58,12 @@ void TFlickerFreePaintBox::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   const bool click = event->button() == Qt::LeftButton && left_pressed_ && rect().contains(p);
   if (event->button() == Qt::LeftButton) left_pressed_ = false;
-  if (click) {
-    click_pos_ = p;
-    click_screen_pos_ = event->globalPosition().toPoint();
-  }
   // As in the class library: the click comes before the mouse-up event.
-  if (click) Q_EMIT Click();
+  if (click) {
+    click_at_ = ClickPlace{p, event->globalPosition().toPoint()};
+    Q_EMIT Click();
+    click_at_.reset();
+  }
   Q_EMIT MouseUp(event->button(), event->modifiers(), p.x(), p.y());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "raster/Bitmap.h"
 #include "raster/Canvas.h"
@@ -29,10 +30,12 @@ class TFlickerFreePaintBox : public QWidget {
   // when there is one, draws into it. Exceptions of the handler pass through.
   void PaintInto(raster::Bitmap& buffer);
 
-  // Where the release that made the last Click happened: in the control's coordinates, and as the
-  // window system reported it on the screen.
-  QPoint ClickPos() const { return click_pos_; }
-  QPoint ClickScreenPos() const { return click_screen_pos_; }
+  // While Click is handled: where its release happened, in the control's coordinates and as the
+  // window system reported it on the screen. Otherwise none.
+  struct ClickPlace {
+    QPoint pos, screen_pos;
+  };
+  std::optional<ClickPlace> ClickAt() const { return click_at_; }
 
  Q_SIGNALS:
   // A left press followed by a left release inside the control.
@@ -56,6 +59,5 @@ class TFlickerFreePaintBox : public QWidget {
   TFFPaintEvent on_paint_;
   raster::Pixel color_;
   bool left_pressed_ = false;  // a left press started inside and has not been released yet
-  QPoint click_pos_;
-  QPoint click_screen_pos_;
+  std::optional<ClickPlace> click_at_;
 };
