@@ -10,7 +10,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool libx11-dev libxtst-dev fonts-liberation2 fontconfig
+  xvfb xauth xdotool libx11-dev libxtst-dev pulseaudio pulseaudio-utils fonts-liberation2 fontconfig
   qt6-wayland weston openbox
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev

@@ -1,13 +1,12 @@
 #include "app/Startup.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include "app/Application.h"
 #include "docs/component/DocsMessages.h"
 #include "docs/component/MacroWidgets.h"
 #include "platform/AppIcon.h"
+#include "platform/Translations.h"
 #include "random/RNDGenHooks.h"
 
 TFiguronForms::TFiguronForms()
@@ -20,19 +19,6 @@ TFiguronForms::TFiguronForms()
   Form1.Form2 = &Form2;
   Form1.Form9 = &Form9;
 }
-
-namespace {
-
-// Qt's own texts (standard buttons, the context menus of text views) in Russian like the rest of
-// the interface, whatever the user's locale.
-void InstallRussianTranslations() {
-  static QTranslator qt_texts;
-  if (qt_texts.load(QStringLiteral("qtbase_ru"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(&qt_texts);
-}
-
-}  // namespace
 
 int RunFiguron() {
   rndgen::RNDGenStartup();

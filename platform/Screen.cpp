@@ -14,8 +14,9 @@ ScreenInfo CurrentScreenInfo() {
   if (Override()) return *Override();
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return ScreenInfo{};
-  const QSize size = screen->geometry().size();
-  return ScreenInfo{screen->depth(), size.width(), size.height()};
+  // Device pixels: a scaled desktop's logical size would refuse a large screen.
+  const QSizeF size = QSizeF(screen->geometry().size()) * screen->devicePixelRatio();
+  return ScreenInfo{screen->depth(), qRound(size.width()), qRound(size.height())};
 }
 
 void SetScreenInfoOverride(std::optional<ScreenInfo> info) { Override() = info; }

@@ -9,8 +9,8 @@ struct ScreenInfo {
   int height = 0;
 };
 
-// The primary screen's colour depth and size, or the override when one is set. Without any screen
-// (no display at all) every field is 0, which fails every display check.
+// The primary screen's colour depth and size in device pixels, or the override when one is set.
+// Without any screen (no display at all) every field is 0, which fails every display check.
 ScreenInfo CurrentScreenInfo();
 
 // Makes CurrentScreenInfo answer `info` (tests); std::nullopt returns to the real screen.

@@ -19,7 +19,8 @@ struct ClientPoint {
 };
 inline constexpr ClientPoint kOrButton{149, 18}, kAndButton{243, 18}, kNotButton{332, 18},
     kXorButton{496, 18};
-inline constexpr ClientPoint kStartButton{707, 314}, kClearButton{707, 464}, kDoneButton{707, 504};
+inline constexpr ClientPoint kHintButton{708, 158}, kStartButton{707, 314}, kClearButton{707, 464},
+    kDoneButton{707, 504};
 inline constexpr ClientPoint kWorkArea{106, 53};  // top left of the 501 x 434 working area
 // The centre of shape button `kind` (1 square .. 5 star).
 inline ClientPoint ShapeButton(int kind) { return {53, 90 + 70 * (kind - 1)}; }
@@ -78,5 +79,32 @@ inline void ReadAndClick(const XServer& server, const std::string& title, Client
 inline constexpr ClientPoint kContinueButton{85, 78};  // "Продолжить" of the verdict dialog
 inline constexpr ClientPoint kHelpOkButton{200, 345};   // "ОК" of the help-page dialog
 inline constexpr ClientPoint kAboutOkButton{236, 245};  // "ОК" of the about box
+inline constexpr ClientPoint kHintOkButton{173, 205};   // "ОК" of the hint dialog
+
+// Starts the trainer, sees the splash and the free-mode help page come up with their exact
+// titles, closes the help page as a pupil does and returns the main window.
+inline std::optional<TrainerOnScreen> StartToFreeMode(const XServer& server,
+                                                      const std::string& shots) {
+  const auto splash = WaitForWindow(server, "О программе");
+  if (!splash) {
+    ADD_FAILURE() << "no splash: " << DescribeWindows(server);
+    return std::nullopt;
+  }
+  SaveShot(Grab(server, *splash), shots + "-splash");
+  const auto help = WaitForWindow(server, "Свободный режим");
+  if (!help) {
+    ADD_FAILURE() << "no free-mode help page: " << DescribeWindows(server);
+    return std::nullopt;
+  }
+  const auto main = WaitForWindow(server, "Фигурон", 0s);
+  if (!main) {
+    ADD_FAILURE() << "no main window: " << DescribeWindows(server);
+    return std::nullopt;
+  }
+  TrainerOnScreen trainer(server, *main);
+  SaveShot(Grab(server, 0, 0, server.Width(), server.Height()), shots + "-free-mode-help");
+  ReadAndClick(server, "Свободный режим", kHelpOkButton, trainer.Ratio());
+  return trainer;
+}
 
 }  // namespace acceptance

@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "acceptance/AcceptanceX.h"
@@ -18,31 +19,6 @@
 namespace {
 
 using namespace acceptance;
-
-// Starts the trainer, sees the splash and the free-mode help page come up with their exact
-// titles, closes the help page as a pupil does and returns the main window.
-std::optional<TrainerOnScreen> StartToFreeMode(const XServer& server, const std::string& shots) {
-  const auto splash = WaitForWindow(server, "О программе");
-  if (!splash) {
-    ADD_FAILURE() << "no splash: " << DescribeWindows(server);
-    return std::nullopt;
-  }
-  SaveShot(Grab(server, *splash), shots + "-splash");
-  const auto help = WaitForWindow(server, "Свободный режим");
-  if (!help) {
-    ADD_FAILURE() << "no free-mode help page: " << DescribeWindows(server);
-    return std::nullopt;
-  }
-  const auto main = WaitForWindow(server, "Фигурон", 0s);
-  if (!main) {
-    ADD_FAILURE() << "no main window: " << DescribeWindows(server);
-    return std::nullopt;
-  }
-  TrainerOnScreen trainer(server, *main);
-  SaveShot(Grab(server, 0, 0, server.Width(), server.Height()), shots + "-free-mode-help");
-  ReadAndClick(server, "Свободный режим", kHelpOkButton, trainer.Ratio());
-  return trainer;
-}
 
 long long CountOf(const raster::Bitmap& bitmap, raster::Pixel colour) {
   return static_cast<long long>(bitmap.Width()) * bitmap.Height() - bitmap.CountNot(colour);
@@ -82,6 +58,14 @@ TEST(Desktop, FreeDrawingStampAndF1) {
   const auto help = WaitForWindow(server, "Справочная информация", 10s);
   ASSERT_TRUE(help) << DescribeWindows(server);
   SaveShot(Grab(server, *help), "free-f1-help");
+  // The read-only view keeps its context menu (in Russian); a look at it, then it is dismissed.
+  ClickAt(server, help->x + 195, help->y + 160, 3);
+  Pause(700ms);
+  SaveShot(Grab(server, help->x, help->y, help->width + 200, help->height),
+           "free-help-context-menu");
+  PressKey(server, XK_Escape);
+  Pause(300ms);
+  ASSERT_TRUE(WaitForWindow(server, "Справочная информация", 0s)) << "Escape closed the help page";
   ReadAndClick(server, "Справочная информация", kHelpOkButton, trainer->Ratio());
   EXPECT_TRUE(figuron.Running());
 }
@@ -95,6 +79,10 @@ TEST(Desktop, ASeriesTaskFailedThenSolved) {
 
   trainer->ClickClient(kStartButton);
   Pause(500ms);
+  trainer->ClickClient(kHintButton);
+  ASSERT_TRUE(WaitForWindow(server, "Подсказка", 10s)) << DescribeWindows(server);
+  SaveShot(Grab(server, 0, 0, server.Width(), server.Height()), "series-hint");
+  ReadAndClick(server, "Подсказка", kHintOkButton, trainer->Ratio());
   // An empty picture is far from any target.
   trainer->ClickClient(kDoneButton);
   ASSERT_TRUE(WaitForWindow(server, "Попробуй еще!", 10s)) << DescribeWindows(server);
@@ -150,6 +138,10 @@ struct ScaledDesktop {
   int ratio;
   const char* name;
 };
+
+void PrintTo(const ScaledDesktop& desktop, std::ostream* out) {
+  *out << desktop.screen << " at Xft.dpi " << desktop.xft_dpi;
+}
 
 class ScaledDesktopTest : public ::testing::TestWithParam<ScaledDesktop> {};
 

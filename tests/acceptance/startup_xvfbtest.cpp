@@ -4,6 +4,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct RefusedScreen {
   const char* screen;
   std::vector<std::string> messages;  // first lines, in the order they must appear
 };
+
+void PrintTo(const RefusedScreen& screen, std::ostream* out) { *out << screen.screen; }
 
 class RefusedScreenTest : public ::testing::TestWithParam<RefusedScreen> {};
 

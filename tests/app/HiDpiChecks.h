@@ -24,9 +24,12 @@
 #include "controls/SpeedButton.h"
 #include "platform/BitmapImage.h"
 #include "platform/Cursor.h"
+#include "platform/Screen.h"
 #include "support/BitmapText.h"
 #include "support/ModalCloser.h"
 #include "support/TrainerFixture.h"
+
+extern const char* const kXvfbScreen;
 
 namespace hidpi {
 
@@ -206,6 +209,15 @@ class HiDpiWindowTest : public TrainerFixture {
 
   ModalCloser closer;
 };
+
+// The display checks count the screen's device pixels at every ratio.
+TEST(HiDpiScreen, TheDisplayChecksSeeTheScreenInDevicePixels) {
+  SetScreenInfoOverride(std::nullopt);
+  const ScreenInfo info = CurrentScreenInfo();
+  EXPECT_EQ(std::to_string(info.width) + "x" + std::to_string(info.height) + "x" +
+                std::to_string(info.bitsPerPixel),
+            std::string(kXvfbScreen));
+}
 
 TEST_F(HiDpiWindowTest, InASeriesTheClientAreaIsTheRatioOnePictureInWholePixelBlocks) {
   form->Timer3Timer();  // the green lamp lights

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <functional>
+#include <vector>
 
 #include "dialogs/DialogHarness.h"
 #include "docs/component/DocsComponent.h"
@@ -66,6 +67,21 @@ TEST_F(Form7Test, IsLaidOutAsStoredAndShowsPageZeroFromTheStart) {
   EXPECT_TRUE(docs->DocList()->History().isEmpty());
   EXPECT_EQ(Shown().rfind("Назначение", 0), 0u) << Shown().substr(0, 80);
   EXPECT_EQ(view->textCursor().position(), 0);
+}
+
+// A short page shows the bar too, so all pages wrap at the same width.
+TEST_F(Form7Test, EveryPageHasTheVerticalScrollBarAndWrapsAtOneWidth) {
+  std::vector<int> widths;
+  for (int page = 0; page < 3; ++page) {
+    dialog_.Docs1->SetSelIndex(page);
+    dialog_.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Bar()->isVisible()) << "page " << page;
+    EXPECT_FALSE(dialog_.RichEdit1->horizontalScrollBar()->isVisible()) << "page " << page;
+    widths.push_back(dialog_.RichEdit1->viewport()->width());
+    dialog_.hide();
+  }
+  EXPECT_EQ(widths, std::vector<int>(3, widths[0]));
 }
 
 TEST_F(Form7Test, TheStoredFormReadsBackToTheSameText) {
