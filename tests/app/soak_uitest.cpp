@@ -201,6 +201,8 @@ class SoakTest : public TrainerFixture {
     LeaveArea();
     QWidget* shown = form->childAt(form->mapFromGlobal(global));
     ASSERT_NE(shown, nullptr);
+    // The hand moves there first, so the working area sees the pointer leave.
+    QTest::mouseMove(shown, shown->mapFromGlobal(global));
     QTest::mouseClick(shown, Qt::LeftButton, {}, shown->mapFromGlobal(global));
   }
 
