@@ -32,6 +32,8 @@ TEST(WaylandWalk, ADrawnPointerWalksAndThePressReachesTheControl) {
   Weston weston(server);
   ASSERT_TRUE(weston.Ok()) << weston.StandardError();
   for (const auto& [key, value] : weston.ClientEnv()) setenv(key.c_str(), value.c_str(), 1);
+  // Shared memory buffers: the GL ones would load a driver for nothing.
+  setenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none", 1);
   int argc = 1;
   char name[] = "walk";
   char* argv[] = {name, nullptr};
