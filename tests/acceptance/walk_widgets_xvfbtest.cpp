@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <atomic>
+#include <cstdio>
 
 #include "acceptance/AcceptanceX.h"
 #include "acceptance/Desktops.h"
@@ -67,6 +68,8 @@ TEST(WaylandWalk, ADrawnPointerWalksAndThePressReachesTheControl) {
   MovePointerToControl(button);
   const qint64 blocked = clock.elapsed();
   qInstallMessageHandler(previous);
+  std::printf("a walk of %d ms returned after %lld ms with %d warnings\n", walk_ms,
+              static_cast<long long>(blocked), warnings.load());
   EXPECT_LT(blocked, 100) << "the walk blocked for " << blocked << " of its " << walk_ms << " ms";
   EXPECT_EQ(warnings, 0) << "warnings while walking";
   EXPECT_EQ(Pointer::Pos(), target) << "mouse steps would press elsewhere";
