@@ -15,6 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool libx11-dev libxtst-dev pulseaudio pulseaudio-utils fonts-liberation2 fontconfig
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
+  qt6-wayland weston openbox
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
   debhelper lintian man-db

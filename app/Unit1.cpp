@@ -254,6 +254,8 @@ void TForm1::CreateControls() {
     Panel2->SetFocusFrame(shown ? FlickerFreePaintBox1->geometry().adjusted(-2, -2, 2, 2)
                                 : QRect());
   });
+  connect(FlickerFreePaintBox1, &TFlickerFreePaintBox::MouseLeave, this,
+          &TForm1::FlickerFreePaintBox1MouseLeave);
   FlickerFreePaintBox1->SetOnPaint([this](QObject* sender, raster::Canvas& canvas) {
     FlickerFreePaintBox1Paint(sender, canvas);
   });
@@ -485,7 +487,9 @@ void TForm1::ShowOutlineAt(int x, int y) {
 }
 
 void TForm1::FlickerFreePaintBox1Click() {
-  const QPoint at = FlickerFreePaintBox1->mapFromGlobal(CursorScreenPos());
+  const auto click = FlickerFreePaintBox1->ClickAt();
+  const QPoint at = click ? CursorPosIn(FlickerFreePaintBox1, click->pos, click->screen_pos)
+                          : FlickerFreePaintBox1->mapFromGlobal(CursorScreenPos());
   StampAt(at.x(), at.y());
 }
 
@@ -566,8 +570,18 @@ void TForm1::Timer2Timer() {
   if (OutlineHidden || OutlineByKeyboard) return;
   const QPoint at = FlickerFreePaintBox1->mapFromGlobal(CursorScreenPos());
   if (figuron::IsInsideWorkArea(at.x(), at.y())) return;
-  ComposeDisplay();
-  FlickerFreePaintBox1->update();
+  RemoveOutline();
+}
+
+void TForm1::FlickerFreePaintBox1MouseLeave() {
+  // Where the platform knows the cursor only inside the window (Wayland), the watch would keep
+  // seeing the last position inside; the leave itself is sure on every platform.
+  if (OutlineHidden || OutlineByKeyboard) return;
+  RemoveOutline();
+}
+
+void TForm1::RemoveOutline() {
+  RecomposeAndRepaint(OutlineBox);
   OutlineHidden = true;
 }
 

@@ -125,6 +125,8 @@ class TForm1 : public QMainWindow, public TCustomForm {
   void RecomposeAndRepaint(raster::Box box);
   // The outline of the selected shape centred at (x, y), in place of the one shown before.
   void ShowOutlineAt(int x, int y);
+  // Takes the outline away from the display, once per departure of the cursor.
+  void RemoveOutline();
   void DrawShapeOutline(raster::Canvas& canvas, int left, int top);
   // A stamp of the selected shape with the selected operation, centred at (x, y) of the area.
   void StampAt(int x, int y);
@@ -137,7 +139,8 @@ class TForm1 : public QMainWindow, public TCustomForm {
   int SelectedShape() const;
   int SelectedOperation() const;
 
-  // Keyboard play in the working area; not among the published handlers.
+  // Keyboard play and the pointer's leaving of the working area; not among the published handlers.
+  void FlickerFreePaintBox1MouseLeave();
   void FlickerFreePaintBox1KeyDown(int key, Qt::KeyboardModifiers shift);
   void FlickerFreePaintBox1Enter();
   void FlickerFreePaintBox1Exit();

@@ -38,9 +38,7 @@ void TFlickerFreePaintBox::paintEvent(QPaintEvent* event) {
   if (!on_paint_) return;  // nothing is copied: the control keeps what it showed
   if (buffer_.Width() != width() || buffer_.Height() != height()) {
     buffer_.SetSize(width(), height(), color_);
-    image_ = buffer_.IsEmpty() ? QImage()
-                               : QImage(reinterpret_cast<uchar*>(buffer_.Data()), width(), height(),
-                                        width() * 4, QImage::Format_RGB32);
+    image_ = buffer_.IsEmpty() ? QImage() : QImage(width(), height(), QImage::Format_RGB32);
   }
   const QRect dirty = event->rect() & rect();
   if (dirty.isEmpty()) return;
@@ -62,7 +60,14 @@ void TFlickerFreePaintBox::paintEvent(QPaintEvent* event) {
     return;
   }
   painting_.reset();
-  // The painted part in one opaque copy straight from the buffer; Qt clips it to the region.
+  // The painted part goes into the kept image with its top byte set: Qt takes Format_RGB32 to be
+  // 0xffRRGGBB, and where the window's store has alpha (Wayland) a zero top byte shows as black.
+  for (int y = box.top; y < box.bottom; ++y) {
+    const raster::Pixel* from = buffer_.Row(y) + box.left;
+    auto* to = reinterpret_cast<raster::Pixel*>(image_.scanLine(y)) + box.left;
+    for (int x = 0; x < box.right - box.left; ++x) to[x] = from[x] | 0xff000000u;
+  }
+  // The painted part in one opaque copy from the image; Qt clips it to the region.
   QPainter painter(this);
   painter.drawImage(dirty.topLeft(), image_, dirty);
 }
@@ -78,7 +83,11 @@ void TFlickerFreePaintBox::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = event->button() == Qt::LeftButton && left_pressed_ && rect().contains(p);
   if (event->button() == Qt::LeftButton) left_pressed_ = false;
   // As in the class library: the click comes before the mouse-up event.
-  if (click) Q_EMIT Click();
+  if (click) {
+    click_at_ = ClickPlace{p, event->globalPosition().toPoint()};
+    Q_EMIT Click();
+    click_at_.reset();
+  }
   Q_EMIT MouseUp(event->button(), event->modifiers(), p.x(), p.y());
 }
 
@@ -113,4 +122,9 @@ void TFlickerFreePaintBox::focusInEvent(QFocusEvent* event) {
 void TFlickerFreePaintBox::focusOutEvent(QFocusEvent*) {
   Q_EMIT FocusCueChanged(false);
   Q_EMIT Exit();
+}
+
+void TFlickerFreePaintBox::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  Q_EMIT MouseLeave();
 }

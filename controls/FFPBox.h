@@ -16,8 +16,8 @@ using TFFPaintEvent = std::function<void(QObject* sender, raster::Canvas& canvas
 // buffer with the control's colour, lets the owner draw into the buffer, and copies that part onto
 // the control in one opaque step. The background is never erased first, and the control is not in
 // the Tab order unless its owner gives it a focus policy; with the focus it passes the keys it gets
-// to its owner. The buffer is kept from paint to paint and is the image Qt copies from, so a paint
-// neither allocates nor converts pixels.
+// to its owner. The buffer and the image Qt copies from are kept from paint to paint, so a paint
+// allocates nothing and converts only the pixels it shows.
 class TFlickerFreePaintBox : public QWidget {
   Q_OBJECT
 
@@ -38,6 +38,12 @@ class TFlickerFreePaintBox : public QWidget {
   // During a paint: the box of the buffer that will be shown (already in Color()); the owner may
   // draw only there. Outside a paint: the whole control.
   raster::Box PaintBox() const;
+  // While Click is handled: where its release happened, in the control's coordinates and as the
+  // window system reported it on the screen. Otherwise none.
+  struct ClickPlace {
+    QPoint pos, screen_pos;
+  };
+  std::optional<ClickPlace> ClickAt() const { return click_at_; }
 
  Q_SIGNALS:
   // A left press followed by a left release inside the control.
@@ -56,6 +62,8 @@ class TFlickerFreePaintBox : public QWidget {
   // Whether the control now shows that it has the focus (see TFocusCue); the owner draws the frame
   // outside the control, whose pixels are the owner's picture alone.
   void FocusCueChanged(bool shown);
+  // The pointer has left the control.
+  void MouseLeave();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -65,13 +73,15 @@ class TFlickerFreePaintBox : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   TFFPaintEvent on_paint_;
   raster::Pixel color_;
   raster::Bitmap buffer_;
-  QImage image_;  // Format_RGB32 over buffer_'s pixels: it ignores the top byte, which is 0 there
+  QImage image_;  // what was last shown, as Format_RGB32 (0xffRRGGBB); refreshed box by box
   std::optional<raster::Box> painting_;
   bool left_pressed_ = false;  // a left press started inside and has not been released yet
   TFocusCue focus_cue_;
+  std::optional<ClickPlace> click_at_;
 };

@@ -28,11 +28,17 @@ void TDialogForm::OwnComponent(QObject* component, const char* name) {
 
 void TDialogForm::SetClientWidth(int width) { setFixedSize(width, height()); }
 
-int TDialogForm::FrameWidth() {
-  // The platform window reports its frame once it exists; a window manager may add it later.
-  if (!testAttribute(Qt::WA_WState_Created)) winId();
-  return frameGeometry().width() - width();
+QSize TDialogForm::FrameExtent() const {
+  // Once shown, the dialog knows its own frame. Before that the owner's window, framed by the same
+  // window manager, stands in: asking the platform for the dialog's window (winId) would turn the
+  // owner's parts into native child windows, which compositors then repaint wrongly.
+  const QSize own = frameGeometry().size() - size();
+  if (!own.isNull() || (windowFlags() & Qt::FramelessWindowHint)) return own;
+  const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  return owner != nullptr ? owner->frameGeometry().size() - owner->size() : own;
 }
+
+int TDialogForm::FrameWidth() const { return FrameExtent().width(); }
 
 TLMDMMButton* TClosingDialogForm::MakeCloseButton(const TLMDImageList* faces,
                                                   const QString& caption, int x, int y) {
@@ -56,8 +62,7 @@ void TDialogForm::ShowModalCentred() {
   }
   if (area.isValid()) {
     // move() places the frame.
-    FrameWidth();
-    const QSize frame = frameGeometry().size();
+    const QSize frame = size() + FrameExtent();
     move(area.x() + (area.width() - frame.width()) / 2,
          area.y() + (area.height() - frame.height()) / 2);
   }

@@ -17,7 +17,10 @@ class TDialogForm : public QDialog {
   void SetClientWidth(int width);
 
   // The width the window's frame adds to the client area, as far as the platform tells it.
-  int FrameWidth();
+  int FrameWidth() const;
+  // The size the window's frame adds to the client area: the dialog's own once it has been shown,
+  // before that its owner's window's.
+  QSize FrameExtent() const;
 
   // Centres the dialog over its owner's window (the screen without one) and shows it modally
   // through the application; returns when the dialog is closed.

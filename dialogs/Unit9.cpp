@@ -1,6 +1,8 @@
 #include "dialogs/Unit9.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -8,9 +10,11 @@
 #include "controls/Image.h"
 #include "controls/LMD3DLabel.h"
 #include "controls/LMDProgressFill.h"
+#include "platform/Bevel.h"
 #include "platform/BitmapResource.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
+#include "platform/WindowSystem.h"
 
 int SplashTicks = 0;
 
@@ -26,8 +30,9 @@ QFont BigFontOf(int pixel_height) {
 }  // namespace
 
 TForm9::TForm9(QWidget* parent) : TDialogForm(parent, 472, 298) {
-  // A dialog frame with its title only: no system menu, no close box.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // The splash first, without a frame: window managers keep a close box on a framed window
+  // whatever the program asks for (openbox does).
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setObjectName(QStringLiteral("Form9"));
   setWindowTitle(QStringLiteral("О программе"));
   setFont(SansFont(11));
@@ -103,9 +108,33 @@ void TForm9::ShowSplash() {
 }
 
 void TForm9::ShowAbout() {
+  // A dialog frame with its title only: no system menu, no close box. The frame Qt draws itself
+  // on Wayland always has a close box, so there the form goes without one and draws its edge.
+  const Qt::WindowFlags about = OnWayland()
+                                    ? Qt::Dialog | Qt::FramelessWindowHint
+                                    : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (windowFlags() != about) setWindowFlags(about);
   LMDProgressFill1->hide();
   LMDButton1->show();
   ShowModalCentred();
 }
 
 void TForm9::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+
+void TForm9::closeEvent(QCloseEvent* event) {
+  // While the splash runs only its timer closes it; a window manager's or compositor's close
+  // request (a close box it adds, Alt+F4) is refused.
+  if (Timer1->isActive()) {
+    event->ignore();
+    return;
+  }
+  TDialogForm::closeEvent(event);
+}
+
+void TForm9::paintEvent(QPaintEvent* event) {
+  TDialogForm::paintEvent(event);
+  if (!(windowFlags() & Qt::FramelessWindowHint)) return;
+  QPainter painter(this);
+  DrawBevelRing(painter, rect(), ToQColor(clBtnHighlight), Qt::black);
+  DrawBevelRing(painter, rect().adjusted(1, 1, -1, -1), ToQColor(clBtnFace), ToQColor(clBtnShadow));
+}

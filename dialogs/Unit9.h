@@ -3,7 +3,9 @@
 #include "dialogs/DialogForm.h"
 #include "docs/objects/Component.h"
 
+class QCloseEvent;
 class QKeyEvent;
+class QPaintEvent;
 class QPushButton;
 class QTimer;
 class TImage;
@@ -17,8 +19,9 @@ extern int SplashTicks;
 // The about box, which also serves as the start-up splash. Its timer starts when the form is
 // made; shown as the splash, the fill advances at each tick and the form closes itself at the
 // eleventh. Shown as the about box, the fill gives way to the "ОК" button. The form has no border
-// icons and no closing keys: the splash closes only by its timer, the about box only by its
-// button. Closing hides the form; it is made once and reused.
+// icons and no closing keys: the splash, a frameless splash window, closes only by its timer and
+// refuses the window system's close requests; the about box, in a dialog frame with its title,
+// closes by its button. Closing hides the form; it is made once and reused.
 class TForm9 : public TDialogForm, public TCustomForm {
   Q_OBJECT
   Q_INTERFACES(TCustomForm)
@@ -57,4 +60,8 @@ class TForm9 : public TDialogForm, public TCustomForm {
   // No key closes the form: neither Escape nor Enter on the form itself. ОК takes Enter and
   // Space while it has the focus, as any button does.
   void keyPressEvent(QKeyEvent* event) override;
+  // Refused while the splash's timer runs.
+  void closeEvent(QCloseEvent* event) override;
+  // Without a window frame (Wayland), a raised edge of its own.
+  void paintEvent(QPaintEvent* event) override;
 };

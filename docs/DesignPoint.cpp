@@ -1,7 +1,9 @@
 #include "docs/DesignPoint.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <thread>
 
@@ -100,8 +102,14 @@ std::vector<QPoint> WalkPositions(const QPoint& from, const QPoint& to) {
 
 void MovePointerTo(int x, int y, quint32 sleep_ms) {
   const Pointer::Walk walk(Pointer::Pos(), QPoint(x, y));
+  TPointerDevice* device = Pointer::Device();
   for (qint64 k = walk.Count(); k >= 1; --k) {
-    Pointer::Device()->SetPos(walk.At(k));
+    if (!device->Moves()) {
+      const qint64 rest = std::min<qint64>(k * qint64(sleep_ms), UINT32_MAX);
+      device->ShowWalk(device->Pos(), walk.At(1), quint32(rest));
+      return;
+    }
+    device->SetPos(walk.At(k));
     Pointer::Sleep(sleep_ms);
   }
 }

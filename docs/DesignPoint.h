@@ -47,6 +47,16 @@ class TPointerDevice {
   virtual ~TPointerDevice() = default;
   virtual QPoint Pos() const = 0;
   virtual void SetPos(const QPoint& pos) = 0;
+  // False once setting the position is known not to move the pointer a person sees (the window
+  // system refuses); a walk then hands its rest to ShowWalk instead of pausing step by step.
+  virtual bool Moves() const { return true; }
+  // Shows the pointer walking from `from` to `to` in about `ms` without blocking the caller; the
+  // position is `to` at once.
+  virtual void ShowWalk(const QPoint& from, const QPoint& to, quint32 ms) {
+    Q_UNUSED(from);
+    Q_UNUSED(ms);
+    SetPos(to);
+  }
 };
 
 namespace Pointer {
@@ -72,5 +82,6 @@ std::vector<QPoint> WalkPositions(const QPoint& from, const QPoint& to);
 }  // namespace Pointer
 
 // Walks the pointer from where it is to the screen point (x, y), pausing `sleep_ms` after each
-// step; returns at once when the pointer is already there.
+// step; returns at once when the pointer is already there. A pointer that turns out not to move
+// shows the rest of the walk, ending where the walk would, and the call returns without pausing.
 void MovePointerTo(int x, int y, quint32 sleep_ms);

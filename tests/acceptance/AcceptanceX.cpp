@@ -183,9 +183,10 @@ Program::Program(const XServer& server, const std::vector<std::pair<std::string,
     const std::string entry = *e;
     if (!overridden(entry.substr(0, entry.find('=')))) environment.push_back(entry);
   }
+  // The first of two equal names wins, so `env` goes first.
+  for (const auto& [key, value] : env) environment.push_back(key + "=" + value);
   environment.push_back("DISPLAY=" + server.Name());
   environment.push_back("QT_QPA_PLATFORM=xcb");
-  for (const auto& [key, value] : env) environment.push_back(key + "=" + value);
 
   pid_ = fork();
   if (pid_ == 0) {

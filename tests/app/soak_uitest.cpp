@@ -198,9 +198,11 @@ class SoakTest : public TrainerFixture {
     if (at.x() < 0) at = control->rect().center();
     const QPoint global = control->mapToGlobal(at);
     SetCursorPosOverride(global);
-    model.cursor_inside = false;
+    LeaveArea();
     QWidget* shown = form->childAt(form->mapFromGlobal(global));
     ASSERT_NE(shown, nullptr);
+    // The hand moves there first, so the working area sees the pointer leave.
+    QTest::mouseMove(shown, shown->mapFromGlobal(global));
     QTest::mouseClick(shown, Qt::LeftButton, {}, shown->mapFromGlobal(global));
   }
 
@@ -215,6 +217,16 @@ class SoakTest : public TrainerFixture {
 
   // One pointer move over the area; from a neighbouring pixel first if the pointer is there
   // already, since a move to the same place delivers nothing.
+  // The pointer goes from the working area to another control: the area's leave event takes the
+  // outline away at once.
+  void LeaveArea() {
+    if (model.cursor_inside) {
+      model.outline_hidden = true;
+      model.outline_shown = false;
+    }
+    model.cursor_inside = false;
+  }
+
   void MoveInside(int x, int y) {
     const QPoint at(x, y);
     TFlickerFreePaintBox* const box = form->FlickerFreePaintBox1;
@@ -335,7 +347,7 @@ class SoakTest : public TrainerFixture {
         const auto [control, at] = Elsewhere();
         SetCursorPosOverride(control->mapToGlobal(at));
         QTest::mouseMove(control, at);
-        model.cursor_inside = false;
+        LeaveArea();
         break;
       }
       case aOutlineWatch:

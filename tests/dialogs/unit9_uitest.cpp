@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -65,7 +66,7 @@ TEST_F(Form9Test, SplashShownModallyClosesByItself) {
   std::vector<int> positions;
   QObject::connect(form.Timer1, &QTimer::timeout,
                    [&] { positions.push_back(form.LMDProgressFill1->Position()); });
-  bool seen_modal = false, closed_by_key = false, forced = false;
+  bool seen_modal = false, closed_by_key = false, closed_by_request = false, forced = false;
   QPoint centre_offset;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -78,6 +79,9 @@ TEST_F(Form9Test, SplashShownModallyClosesByItself) {
       QTest::keyClick(&form, key);
       if (!form.isVisible()) closed_by_key = true;
     }
+    // A window manager's close box or Alt+F4 asks the window to close.
+    form.windowHandle()->close();
+    if (!form.isVisible()) closed_by_request = true;
   });
   poll.start(5);
   QTimer::singleShot(7000, &form, [&] {
@@ -88,6 +92,7 @@ TEST_F(Form9Test, SplashShownModallyClosesByItself) {
   form.ShowSplash();
   EXPECT_TRUE(seen_modal) << "the splash never showed modally";
   EXPECT_FALSE(closed_by_key) << "a key closed the splash";
+  EXPECT_FALSE(closed_by_request) << "the window system's close request closed the splash";
   EXPECT_FALSE(forced) << "the splash was still up after 7 s";
   EXPECT_LE(std::abs(centre_offset.x()) + std::abs(centre_offset.y()), 1)
       << "not centred on the main window";
@@ -143,8 +148,12 @@ TEST_F(Form9Test, SplashWhoseTimeRanOutIsNotShown) {
   EXPECT_FALSE(form.isVisible());
 }
 
-TEST_F(Form9Test, DialogFrameWithoutBorderIcons) {
+TEST_F(Form9Test, FramelessSplashThenDialogFrameWithoutBorderIcons) {
   TForm9 form(&main_window_);
+  EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint) << "a frame would bring a close box";
+  RunOutTheSplash(form);
+  RunModal(
+      form, [&] { form.ShowAbout(); }, [&] { QTest::mouseClick(form.LMDButton1, Qt::LeftButton); });
   const Qt::WindowFlags flags = form.windowFlags();
   EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
   EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << "the platform's default buttons would show";

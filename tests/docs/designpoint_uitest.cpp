@@ -87,6 +87,41 @@ TEST(PointerWalk, MovesThePointerAndPausesAfterEachStep) {
   EXPECT_TRUE(recorded.pauses.empty()) << "no pause at zero distance";
 }
 
+// A pointer that the window system leaves where it was after the first warp, as Wayland and
+// XWayland do: it shows the rest of the walk instead.
+class StuckPointer : public pointertest::RecordingPointer {
+ public:
+  bool Moves() const override { return moves.empty(); }
+  void ShowWalk(const QPoint& from, const QPoint& to, quint32 ms) override {
+    shown.push_back({from, to, ms});
+    pos = to;
+  }
+  struct Shown {
+    QPoint from, to;
+    quint32 ms;
+  };
+  std::vector<Shown> shown;
+};
+
+TEST(PointerWalk, APointerThatDoesNotMoveGetsTheRestShownWithoutPauses) {
+  StuckPointer stuck;
+  stuck.pos = {700, 600};
+  std::vector<quint32> pauses;
+  TPointerDevice* previous = Pointer::SetDevice(&stuck);
+  const Pointer::TSleeper sleeper = Pointer::SetSleeper([&](quint32 ms) { pauses.push_back(ms); });
+  MovePointerTo(400, 200, 5);  // 500 steps
+  Pointer::SetSleeper(sleeper);
+  Pointer::SetDevice(previous);
+
+  EXPECT_EQ(Text(stuck.moves), "699,600") << "one warp, then no more";
+  EXPECT_EQ(pauses, std::vector<quint32>{5}) << "the walk must not block for its whole time";
+  ASSERT_EQ(stuck.shown.size(), 1u);
+  EXPECT_EQ(stuck.shown[0].from, QPoint(699, 600)) << "from where the warp put it";
+  EXPECT_EQ(stuck.shown[0].to, QPoint(400, 200)) << "where the walk would have ended";
+  EXPECT_EQ(stuck.shown[0].ms, 499u * 5) << "the rest of the walk's time";
+  EXPECT_EQ(stuck.pos, QPoint(400, 200));
+}
+
 TEST(PointerWalk, AimsAtTheCentreOfAControlAndAtADesignPoint) {
   RecordedPointer recorded;
   TPointForm form;
