@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace figuron {
 
@@ -17,7 +18,23 @@ inline int WholePixelRatio(double desktop_scale, int screen_width, int screen_he
 
 }  // namespace figuron
 
-// Reads the desktop's scale and the screen's size in device pixels through a short-lived probe of
-// the window system, then sets Qt up (through its scale settings) to draw the application made
+// The desktop's own scale, unrounded and without the user's QT_SCALE_FACTOR, and Qt's primary
+// screen in device pixels.
+struct DesktopScreen {
+  double scale = 1;
+  int width = 0, height = 0;
+};
+
+// DesktopScreen read straight from the X server, when Qt is to run on xcb (the -platform argument
+// or QT_QPA_PLATFORM names it first) and would see exactly that: its scale from Xft.dpi, its
+// primary screen from RandR 1.5 monitors. std::nullopt when that is not known here (another
+// platform, no server, several X screens, Qt's physical-DPI or font-DPI settings): ask the probe.
+std::optional<DesktopScreen> ReadX11DesktopScreen(int argc, char** argv);
+// DesktopScreen as a short-lived Qt application sees it, on any platform. Call while no Qt
+// application exists, with Qt's own scale settings unset.
+DesktopScreen ProbeDesktopScreen(int argc, char** argv);
+
+// Reads the desktop's scale and the screen's size in device pixels (from the X server, else
+// through the probe), then sets Qt up (through its scale settings) to draw the application made
 // afterwards at WholePixelRatio. Call before the QApplication is made.
 void UseWholePixelRatio(int argc, char** argv);

@@ -146,8 +146,9 @@ int XServer::Width() const { return DisplayWidth(display_, DefaultScreen(display
 int XServer::Height() const { return DisplayHeight(display_, DefaultScreen(display_)); }
 int XServer::Depth() const { return DefaultDepth(display_, DefaultScreen(display_)); }
 
-void XServer::SetXftDpi(int dpi) {
-  const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
+void XServer::SetXftDpi(int dpi) { SetResources("Xft.dpi:\t" + std::to_string(dpi) + "\n"); }
+
+void XServer::SetResources(const std::string& resources) {
   XChangeProperty(display_, DefaultRootWindow(display_),
                   XInternAtom(display_, "RESOURCE_MANAGER", False), XA_STRING, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(resources.data()),

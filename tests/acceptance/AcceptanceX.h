@@ -50,6 +50,8 @@ class XServer {
   // The desktop's own scaling as an X desktop sets it: "Xft.dpi" in the root window's resources
   // (96 is 100 %, 144 is 150 %, 192 is 200 %). Programs started afterwards read it.
   void SetXftDpi(int dpi);
+  // The root window's resources (RESOURCE_MANAGER) as a whole, e.g. "Xft.dpi:\t192\n".
+  void SetResources(const std::string& resources);
 
  private:
   pid_t pid_ = -1;

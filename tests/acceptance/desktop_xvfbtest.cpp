@@ -180,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaledDesktop{"1920x1080x24", 192, 1, "FullHd_200_percent"},
                       ScaledDesktop{"1920x1080x24", 144, 1, "FullHd_150_percent"},
                       ScaledDesktop{"3200x2000x24", 144, 1, "Large_150_percent"},
-                      ScaledDesktop{"2560x1800x24", 288, 3, "Small_300_percent"}),
+                      ScaledDesktop{"2560x1800x24", 288, 3, "Small_300_percent"},
+                      ScaledDesktop{"1599x1200x24", 192, 1, "Narrow_200_percent"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
