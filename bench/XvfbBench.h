@@ -13,22 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "support/XvfbServer.h"
+#include "acceptance/AcceptanceX.h"
 
-// Starts a private Xvfb (1920 x 1080, 24 bits) and points Qt's xcb platform at it; exits when no
-// server can be started. Returns the server's pid.
-inline pid_t StartBenchXvfb() {
-  int display = -1;
-  const pid_t server = StartXvfb("1920x1080x24", &display);
-  if (server < 0) {
+// The screen of the benchmarks' private Xvfb.
+inline constexpr const char* kBenchScreen = "1920x1080x24";
+
+// Points Qt's xcb platform at `server`; exits when it could not be started.
+inline void UseBenchXServer(const acceptance::XServer& server) {
+  if (!server.Ok()) {
     std::fprintf(stderr, "could not start Xvfb\n");
     std::exit(1);
   }
-  std::string name(":");
-  name += std::to_string(display);
-  setenv("DISPLAY", name.c_str(), 1);
+  setenv("DISPLAY", server.Name().c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
-  return server;
 }
 
 // Waits for the X server's answer to one request: everything sent before (the flushed paint) has

@@ -104,7 +104,8 @@ BENCHMARK(BM_OpenBareDialog)
 }  // namespace
 
 int main(int argc, char** argv) {
-  const pid_t server = StartBenchXvfb();
+  const acceptance::XServer server(kBenchScreen);
+  UseBenchXServer(server);
   {
     PrepareQtEnvironment();  // as the program does
     QApplication app(argc, argv);
@@ -127,6 +128,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
   }
-  StopXvfb(server);
   return 0;
 }

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/XvfbServer.h"
+#include "acceptance/AcceptanceX.h"
 
 namespace {
 
@@ -82,14 +82,12 @@ double Median(std::vector<double> values) {
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 21;
   const int settle_ms = argc > 2 ? std::atoi(argv[2]) : 400;
-  int display = -1;
-  const pid_t server = StartXvfb("1024x768x24", &display);
-  if (server < 0) {
+  const acceptance::XServer server("1024x768x24");
+  if (!server.Ok()) {
     std::fprintf(stderr, "could not start Xvfb\n");
     return 1;
   }
-  std::string name(":");
-  name += std::to_string(display);
+  const std::string& name = server.Name();
   setenv("DISPLAY", name.c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   // The programs' runtime folder: a private one, as a session would give them.
@@ -117,7 +115,6 @@ int main(int argc, char** argv) {
     }
   }
   xcb_disconnect(x);
-  StopXvfb(server);
   rmdir(runtime);
 
   const double bt = Median(bare_ms), tt = Median(trainer_ms);

@@ -262,7 +262,8 @@ BENCHMARK(BM_StampClick);
 }  // namespace
 
 int main(int argc, char** argv) {
-  const pid_t server = StartBenchXvfb();
+  const acceptance::XServer server(kBenchScreen);
+  UseBenchXServer(server);
   int result = 0;
   {
     PrepareQtEnvironment();  // as the program does
@@ -299,6 +300,5 @@ int main(int argc, char** argv) {
     }
     rndgen::RNDGenShutdown();
   }
-  StopXvfb(server);
   return result;
 }
