@@ -8,9 +8,9 @@ cd "$(dirname "$0")"
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev
+  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool fonts-liberation2 fontconfig
+  xvfb xauth xdotool libx11-dev libxtst-dev pulseaudio pulseaudio-utils fonts-liberation2 fontconfig
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
 )

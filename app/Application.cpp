@@ -12,8 +12,10 @@ TApplication& TApplication::Instance() {
 void TApplication::Initialize() { terminated_ = false; }
 
 void TApplication::SetTitle(const QString& title) {
+  // Not Qt's application display name: on X11 Qt appends it to every window's title. Desktops
+  // group the windows by the desktop file's name instead.
   title_ = title;
-  QGuiApplication::setApplicationDisplayName(title);
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.figuron"));
 }
 
 void TApplication::Terminate() {

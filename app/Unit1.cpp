@@ -427,6 +427,9 @@ void TForm1::Timer1Timer() {
 
 void TForm1::Timer3Timer() {
   ++SessionSeconds;
+  // The clock runs from the window's creation, also while a display check's message waits in
+  // FormCreate, before the lamp images exist: the lamps then stay as they are.
+  if (ImageList2.Count() <= figuron::liRedLit) return;
   const QString text = QString::fromStdString(figuron::SessionTooltip(SessionSeconds));
   for (TImage* lamp : {Image6, Image3, Image5}) lamp->SetHint(text);
   const figuron::LampImages before = figuron::LampImagesAt(SessionSeconds - 1);

@@ -29,7 +29,8 @@ TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TDialogForm(parent
   RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
   RichEdit1->setGeometry(10, 10, 371, 301);
   RichEdit1->setReadOnly(true);
-  RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Always there, so every page wraps at the same width.
+  RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
   Classes::InsertComponent(this, RichEdit1);

@@ -114,8 +114,10 @@ bool PlaySoundResource(const QString& name, SoundPlayer& player) {
     if (!player.HasOutputDevice() || player.IsPlaying()) return false;
     const std::optional<QByteArray> file = FindResource(QStringLiteral("SOUND"), name);
     if (!file) return false;
-    const std::optional<WaveSound> sound = DecodeWave(*file);
-    return sound && player.Start(*sound);
+    std::optional<WaveSound> sound = DecodeWave(*file);
+    if (!sound) return false;
+    sound->resource = name;
+    return player.Start(*sound);
   } catch (...) {
     return false;  // a sound is never worth more than silence
   }

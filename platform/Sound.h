@@ -10,6 +10,7 @@ struct WaveSound {
   int channels = 0;       // 1 or 2, interleaved
   int bitsPerSample = 0;  // 8 (unsigned, silence at 128) or 16 (signed, little-endian)
   QByteArray samples;     // whole frames only
+  QString resource;       // the SOUND resource it was read from, when played by name
 };
 
 // Reads a RIFF WAVE file with uncompressed PCM data. Anything else (other tags, a chunk that runs

@@ -5,8 +5,8 @@
 #include "docs/objects/MessageSink.h"
 #include "platform/MessageBox.h"
 
-void InstallDocsMessageBox() {
-  Classes::SetMessageHandler([](const QString& text) {
-    ShowErrorBox(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
+void InstallDocsMessageBox(const QString& caption) {
+  Classes::SetMessageHandler([caption](const QString& text) {
+    ShowErrorBox(QApplication::activeWindow(), caption, text);
   });
 }

@@ -108,7 +108,7 @@ TEST_F(SeriesTest, AWholeSeriesFromStartToVictory) {
   Click(form->LMDMMButton3);
   EXPECT_EQ(form->FailCount, 1);
   EXPECT_EQ(form->TaskStatuses[1], 2);
-  EXPECT_EQ(player.started, 1);
+  EXPECT_EQ(player.played, QStringList{QStringLiteral("Sound3")});
   ASSERT_EQ(closer.Seen().size(), 2);
   EXPECT_EQ(closer.Seen()[1],
             QStringLiteral("Попробуй еще!|Рисунок существенно\nотличается от образца."));
@@ -130,7 +130,10 @@ TEST_F(SeriesTest, AWholeSeriesFromStartToVictory) {
       EXPECT_EQ(SegmentColour(task - 1), QColor(0, 255, 0));
     }
   }
-  EXPECT_EQ(player.started, 6);
+  // The failure's sound, then one success sound per task.
+  EXPECT_EQ(player.played, QStringList({QStringLiteral("Sound3"), QStringLiteral("Sound2"),
+                                        QStringLiteral("Sound2"), QStringLiteral("Sound2"),
+                                        QStringLiteral("Sound2"), QStringLiteral("Sound2")}));
 
   // The victory with the score, then free mode.
   const QString score = QString::fromStdString(
@@ -158,9 +161,12 @@ TEST_F(SeriesTest, SoundOffPlaysNothingAndChangesNothingElse) {
   form->N10->trigger();
   Click(form->LMDMMButton4);
   Click(form->LMDMMButton3);
-  EXPECT_EQ(player.started, 0);
+  BuildCurrentTarget();
+  Click(form->LMDMMButton3);  // solved: still silent
+  EXPECT_EQ(form->TaskStatuses[1], 3);
+  EXPECT_EQ(player.played, QStringList{});
   EXPECT_EQ(form->FailCount, 1);
-  EXPECT_EQ(closer.Seen().size(), 1);
+  EXPECT_EQ(closer.Seen().size(), 2);
 }
 
 TEST_F(SeriesTest, ANewSeriesResetsCountersButNotTheSessionClock) {

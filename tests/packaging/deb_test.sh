@@ -38,7 +38,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 
 # Each package must be a whole entry of Depends, with or without a version.
 depends=$(field Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 fonts-liberation2; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 fonts-liberation2 qt6-translations-l10n; do
   echo ", $depends," | grep -Eq ", *$package( \([^)]*\))? *," || fail "Depends lacks $package: $depends"
 done
 

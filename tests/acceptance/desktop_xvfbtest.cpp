@@ -1,0 +1,180 @@
+// The trainer on a desktop, as a pupil meets it: the splash and the free-mode help page with their
+// exact titles, a stamp in free drawing, F1, a task of a series failed and then solved with the
+// verdict dialogs, and the whole device-pixel ratio on scaled desktops. Everything is done through
+// the X server and judged from what it shows.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "acceptance/AcceptanceX.h"
+#include "acceptance/TrainerOnScreen.h"
+#include "app/Composition.h"
+#include "app/OperationKind.h"
+#include "app/Shapes.h"
+#include "app/TargetTable.h"
+#include "app/Targets.h"
+
+namespace {
+
+using namespace acceptance;
+
+long long CountOf(const raster::Bitmap& bitmap, raster::Pixel colour) {
+  return static_cast<long long>(bitmap.Width()) * bitmap.Height() - bitmap.CountNot(colour);
+}
+
+// What a click of `shape` with `operation` at area point (x, y) makes of `picture`.
+void StampOnto(raster::Bitmap& picture, int shape, int operation, int x, int y) {
+  figuron::ApplyStamp(picture, *figuron::MakeShapeStamp(shape, figuron::kShapeBlue), x, y,
+                      operation);
+}
+
+TEST(Desktop, FreeDrawingStampAndF1) {
+  XServer server("1024x768x24");
+  ASSERT_TRUE(server.Ok());
+  Program figuron(server);
+  const auto trainer = StartToFreeMode(server, "free");
+  ASSERT_TRUE(trainer);
+  EXPECT_EQ(trainer->Ratio(), 1);
+  EXPECT_EQ(trainer->Window().width, 792);
+
+  // OR is down from the start; the square is picked and stamped at the area's centre.
+  trainer->ClickClient(ShapeButton(figuron::skSquare));
+  trainer->ClickArea(250, 217);
+  Pause(500ms);
+  raster::Bitmap expected(figuron::kWorkAreaWidth, figuron::kWorkAreaHeight);
+  StampOnto(expected, figuron::skSquare, figuron::okOr, 250, 217);
+  const raster::Bitmap area = trainer->Area();
+  SaveShot(Grab(server, trainer->Window()), "free-stamp");
+  EXPECT_EQ(CountOf(area, figuron::kShapeBlue), CountOf(expected, figuron::kShapeBlue));
+  EXPECT_EQ(CountOf(area, figuron::kShapeBlue) + CountOf(area, figuron::kSurface),
+            figuron::kWorkAreaWidth * figuron::kWorkAreaHeight)
+      << "the area shows more than the square on its surface";
+
+  // F1 pressed on the keyboard in the main window opens the general help page.
+  Focus(server, trainer->Window());
+  PressKey(server, XK_F1);
+  const auto help = WaitForWindow(server, "Справочная информация", 10s);
+  ASSERT_TRUE(help) << DescribeWindows(server);
+  SaveShot(Grab(server, *help), "free-f1-help");
+  ReadAndClick(server, "Справочная информация", kHelpOkButton, trainer->Ratio());
+  EXPECT_TRUE(figuron.Running());
+}
+
+TEST(Desktop, ASeriesTaskFailedThenSolved) {
+  XServer server("1024x768x24");
+  ASSERT_TRUE(server.Ok());
+  Program figuron(server);
+  const auto trainer = StartToFreeMode(server, "series");
+  ASSERT_TRUE(trainer);
+
+  trainer->ClickClient(kStartButton);
+  Pause(500ms);
+  // An empty picture is far from any target.
+  trainer->ClickClient(kDoneButton);
+  ASSERT_TRUE(WaitForWindow(server, "Попробуй еще!", 10s)) << DescribeWindows(server);
+  SaveShot(Grab(server, 0, 0, server.Width(), server.Height()), "series-failed");
+  ReadAndClick(server, "Попробуй еще!", kContinueButton, trainer->Ratio());
+
+  // Which of the five first targets the overlay shows.
+  const raster::Bitmap shown = trainer->Area();
+  const figuron::TargetPicture* target = nullptr;
+  int best = 1 << 30;
+  for (int variant = 1; variant <= figuron::kVariantCount; ++variant) {
+    const figuron::TargetPicture& candidate = figuron::TargetTable[variant - 1];
+    raster::Bitmap overlay(figuron::kWorkAreaWidth, figuron::kWorkAreaHeight);
+    figuron::BuildTargetOverlay(overlay, figuron::ComposeTarget(candidate));
+    int differ = 0;
+    for (int y = 0; y < overlay.Height(); ++y)
+      for (int x = 0; x < overlay.Width(); ++x)
+        differ +=
+            (overlay.Row(y)[x] == figuron::kOverlay) != (shown.Row(y)[x] == figuron::kOverlay);
+    if (differ < best) {
+      best = differ;
+      target = &candidate;
+    }
+  }
+  ASSERT_NE(target, nullptr);
+  ASSERT_LT(best, 1000) << "the area shows none of the first targets";
+
+  // The target's stamps, clicked as a pupil would: operation, shape, the point in the area. After
+  // the series starts OR is down; each stamp releases both buttons.
+  const raster::Point at = figuron::TargetOffset(figuron::kWorkAreaWidth, figuron::kWorkAreaHeight,
+                                                 target->width, target->height);
+  for (int i = 0; i < target->StampCount(); ++i) {
+    const figuron::TargetStamp& stamp = target->stamps[i];
+    if (i > 0 || stamp.operation != figuron::okOr)
+      trainer->ClickClient(OperationButton(stamp.operation));
+    trainer->ClickClient(ShapeButton(stamp.shape));
+    trainer->ClickArea(at.x + stamp.left + 100, at.y + stamp.top + 100);
+  }
+  Pause(300ms);
+  SaveShot(Grab(server, trainer->Window()), "series-built");
+  trainer->ClickClient(kDoneButton);
+  ASSERT_TRUE(WaitForWindow(server, "Успех!", 10s)) << DescribeWindows(server);
+  SaveShot(Grab(server, 0, 0, server.Width(), server.Height()), "series-solved");
+  ReadAndClick(server, "Успех!", kContinueButton, trainer->Ratio());
+  EXPECT_TRUE(figuron.Running());
+}
+
+// A desktop's own scale and the ratio the trainer must pick: the largest whole one, not above the
+// desktop's, at which the window fits.
+struct ScaledDesktop {
+  const char* screen;
+  int xft_dpi;
+  int ratio;
+  const char* name;
+};
+
+class ScaledDesktopTest : public ::testing::TestWithParam<ScaledDesktop> {};
+
+TEST_P(ScaledDesktopTest, EveryWindowIsDrawnAtTheWholeRatioThatFits) {
+  const ScaledDesktop& param = GetParam();
+  XServer server(param.screen);
+  ASSERT_TRUE(server.Ok());
+  server.SetXftDpi(param.xft_dpi);
+  Program figuron(server);
+  const int r = param.ratio;
+  const auto splash = WaitForWindow(server, "О программе");
+  ASSERT_TRUE(splash) << DescribeWindows(server) << "\n" << figuron.StandardError();
+  EXPECT_EQ(splash->width, 472 * r);
+  EXPECT_EQ(splash->height, 298 * r);
+  const auto help = WaitForWindow(server, "Свободный режим");
+  ASSERT_TRUE(help) << DescribeWindows(server);
+  EXPECT_EQ(help->width, 391 * r);
+  EXPECT_EQ(help->height, 380 * r);
+  const auto main = WaitForWindow(server, "Фигурон", 0s);
+  ASSERT_TRUE(main);
+  EXPECT_EQ(main->width, 792 * r);
+  EXPECT_LE(main->x + main->width, server.Width());
+  EXPECT_LE(main->y + main->height, server.Height());
+  SaveShot(Grab(server, 0, 0, server.Width(), server.Height()),
+           std::string("scaled-") + param.name);
+
+  // The working area's surface begins exactly R x 106 device pixels right of the window's left
+  // edge, in every row of its top band (above the dialog): the frames around it are whole blocks.
+  TrainerOnScreen trainer(server, *main);
+  const QImage shot = Grab(server, *main);
+  const int top = trainer.Y(acceptance::kWorkArea.y) - main->y;
+  for (int y = top; y < top + 20 * r; ++y) {
+    int first = 0;
+    while (first < shot.width() && (shot.pixel(first, y) & 0xffffff) != figuron::kSurface) ++first;
+    ASSERT_EQ(first, acceptance::kWorkArea.x * r) << "row " << y;
+  }
+  const int left = acceptance::kWorkArea.x * r + 10;
+  int row = 0;
+  while (row < shot.height() && (shot.pixel(left, row) & 0xffffff) != figuron::kSurface) ++row;
+  EXPECT_EQ(row, top) << "the area's top edge";
+  ReadAndClick(server, "Свободный режим", kHelpOkButton, r);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, ScaledDesktopTest,
+    ::testing::Values(ScaledDesktop{"2048x1536x24", 192, 2, "Large_200_percent"},
+                      ScaledDesktop{"1920x1080x24", 192, 1, "FullHd_200_percent"},
+                      ScaledDesktop{"1920x1080x24", 144, 1, "FullHd_150_percent"},
+                      ScaledDesktop{"3200x2000x24", 144, 1, "Large_150_percent"},
+                      ScaledDesktop{"2560x1800x24", 288, 3, "Small_300_percent"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
