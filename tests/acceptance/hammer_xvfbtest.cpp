@@ -38,6 +38,14 @@ using Clock = std::chrono::steady_clock;
 constexpr int kClientHeight = 554;
 constexpr unsigned kCoverColour = 0xFF00FF;  // no window of the trainer shows pure magenta
 constexpr long kAllowedGrowthKib = 64 * 1024;
+// Under AddressSanitizer freed memory waits in a quarantine of 256 MiB, so the RSS grows whatever
+// the program does; there LeakSanitizer judges the memory at exit instead (a leak fails the exit
+// status).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRssMeansMemory = false;
+#else
+constexpr bool kRssMeansMemory = true;
+#endif
 
 unsigned long EnvNumber(const char* name, unsigned long fallback) {
   const char* value = std::getenv(name);
@@ -463,7 +471,10 @@ TEST(Hammer, RandomInputLeavesAWorkingProgramThatExitsThroughItsMenu) {
   ASSERT_NO_FATAL_FAILURE(hammer.CloseEveryDialog()) << hammer.Summary();
   SaveShot(Grab(server, trainer->Window()), "hammer-end");
   std::printf("hammer: %s\n", hammer.Summary().c_str());
-  EXPECT_LE(hammer.GrowthKib(), kAllowedGrowthKib) << "memory keeps growing: " << hammer.Summary();
+  if (kRssMeansMemory) {
+    EXPECT_LE(hammer.GrowthKib(), kAllowedGrowthKib)
+        << "memory keeps growing: " << hammer.Summary();
+  }
 
   hammer.Exit();
   const auto status = figuron.WaitForExit(20s);
