@@ -1,8 +1,10 @@
 // Growth of the rich-text reader: 2 500 ... 40 000 pieces of one shape (runs or groups in one
 // paragraph, paragraphs, Unicode escapes, binary data) read into a fresh document, each size in
 // fresh processes of this program, so nothing is shared between sizes. Printed per size: the time
-// (best of five loads in a process, median of five processes), its ratio to the half size
-// (linear growth is 2.0) and the process's peak memory.
+// (the best of five loads in each of five processes: on a busy machine the fastest run is the one
+// least disturbed), its ratio to the half size (linear growth is 2.0) and the peak memory of a
+// process. Steps between times under 5 ms are printed but not judged: there the scheduler's noise
+// is as large as the time itself.
 // Up to 10 000 pieces also the whole path a pupil waits for: the same page loaded into the help
 // dialog's view (371 x 301, offscreen) until its first screen is painted, beside Qt's own HTML
 // reader loading the same text and formats into the same view, in the same run.
@@ -28,9 +30,10 @@
 
 namespace {
 
-// \bin with 256 bytes that look like rich text, then two letters.
+// \bin with 256 bytes that look like rich text, then two runs.
 const char* BinaryPiece() {
-  static const QByteArray piece = "\\bin256 " + QByteArray("{\\b}\\par").repeated(32) + "ab";
+  static const QByteArray piece =
+      "\\bin256 " + QByteArray("{\\b}\\par").repeated(32) + "\\b a\\b0 b";
   return piece.constData();
 }
 
@@ -49,7 +52,7 @@ const Shape kShapes[] = {
      "\\u1068?\\u1069?\\u1070?\\u1071?\\u1072?\\u1073?\\u1074?\\u1075?",
      "&#1060;&#1061;&#1062;&#1063;&#1064;&#1065;&#1066;&#1067;"
      "&#1068;&#1069;&#1070;&#1071;&#1072;&#1073;&#1074;&#1075;"},
-    {"binary data, 256 bytes a piece", BinaryPiece(), "ab"},
+    {"binary data, 256 bytes a piece, between runs", BinaryPiece(), "<b>a</b>b"},
 };
 
 QByteArray Rtf(const Shape& shape, int pieces) {
@@ -135,13 +138,14 @@ Sample Measure(const char* self, const char* role, int shape, int pieces) {
   return {std::atof(buffer), usage.ru_maxrss};
 }
 
-Sample Median(const char* self, const char* role, int shape, int pieces) {
+Sample Best(const char* self, const char* role, int shape, int pieces) {
   std::vector<Sample> samples;
   for (int i = 0; i < 5; ++i) samples.push_back(Measure(self, role, shape, pieces));
-  std::sort(samples.begin(), samples.end(),
-            [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
-  return samples[2];
+  return *std::min_element(samples.begin(), samples.end(),
+                           [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
 }
+
+constexpr double kJudgedMs = 5;
 
 std::string Growth(double now, double before) {
   return before > 0 ? QByteArray::number(now / before, 'f', 2).toStdString() : std::string();
@@ -164,20 +168,25 @@ int main(int argc, char** argv) {
 
   double worst = 0, worstOverall = 0;
   for (int shape = 0; shape < shapeCount; ++shape) {
-    std::printf("%s (median of 5 fresh processes):\n", kShapes[shape].name);
+    std::printf("%s (best of 5 fresh processes):\n", kShapes[shape].name);
     std::printf("  %7s  %10s %7s %9s  |  %12s %7s %12s %7s %9s\n", "pieces", "reader ms", "x/half",
                 "peak KiB", "view+paint ms", "x/half", "Qt HTML ms", "x/half", "ours/Qt");
     Sample first, previous, previousView, previousHtml;
-    int doublings = 0;
-    for (int pieces = 2500; pieces <= maxPieces; pieces *= 2, ++doublings) {
-      const Sample reader = Median(argv[0], roles[0], shape, pieces);
-      if (doublings == 0) first = reader;
-      if (previous.ms > 0) worst = std::max(worst, reader.ms / previous.ms);
+    int firstPieces = 0, doublings = 0;
+    for (int pieces = 2500; pieces <= maxPieces; pieces *= 2) {
+      const Sample reader = Best(argv[0], roles[0], shape, pieces);
+      if (firstPieces == 0 && reader.ms >= kJudgedMs) {
+        first = reader;
+        firstPieces = pieces;
+      } else if (firstPieces != 0) {
+        ++doublings;
+      }
+      if (previous.ms >= kJudgedMs) worst = std::max(worst, reader.ms / previous.ms);
       std::printf("  %7d  %10.1f %7s %9ld", pieces, reader.ms,
                   Growth(reader.ms, previous.ms).c_str(), reader.peakKib);
       if (pieces <= maxOnView) {
-        const Sample view = Median(argv[0], roles[1], shape, pieces);
-        const Sample html = Median(argv[0], roles[2], shape, pieces);
+        const Sample view = Best(argv[0], roles[1], shape, pieces);
+        const Sample html = Best(argv[0], roles[2], shape, pieces);
         std::printf("  |  %12.1f %7s %12.1f %7s %9.2f", view.ms,
                     Growth(view.ms, previousView.ms).c_str(), html.ms,
                     Growth(html.ms, previousHtml.ms).c_str(), view.ms / html.ms);
@@ -189,10 +198,11 @@ int main(int argc, char** argv) {
       previous = reader;
     }
     // Over the whole range the single sizes' noise evens out.
-    if (doublings > 1) {
-      const double overall = std::pow(previous.ms / first.ms, 1.0 / (doublings - 1));
+    if (doublings > 0) {
+      const double overall = std::pow(previous.ms / first.ms, 1.0 / doublings);
       worstOverall = std::max(worstOverall, overall);
-      std::printf("  growth per doubling from 2500 to %d pieces: %.2f\n", maxPieces, overall);
+      std::printf("  growth per doubling from %d to %d pieces: %.2f\n", firstPieces,
+                  firstPieces << doublings, overall);
     }
   }
   std::printf(
