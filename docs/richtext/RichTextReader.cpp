@@ -243,8 +243,8 @@ QTextBlockFormat BlockFormat(const ParaState& para) {
 
 class Reader {
  public:
-  Reader(QTextDocument& document, const QByteArray& data)
-      : data_(data), tokens_(data), cursor_(&document) {}
+  Reader(QTextCursor& cursor, const QByteArray& data)
+      : data_(data), tokens_(data), cursor_(cursor) {}
 
   void ReadRichText() {
     bool open = true;
@@ -531,7 +531,7 @@ class Reader {
 
   const QByteArray& data_;
   Tokenizer tokens_;
-  QTextCursor cursor_;
+  QTextCursor& cursor_;
 
   GroupState state_;
   std::vector<GroupState> groups_;
@@ -555,12 +555,18 @@ void LoadRichText(QTextDocument& document, const QByteArray& rtf) {
   const bool undo = document.isUndoRedoEnabled();
   document.setUndoRedoEnabled(false);
   document.clear();
-  Reader reader(document, rtf);
+  // One edit block for the whole load: the document is laid out once at its end. Without it
+  // every inserted run has the cursor measure its position in the block again, which lays out
+  // the whole block each time: quadratic in the runs of one paragraph.
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  Reader reader(cursor, rtf);
   if (rtf.startsWith("{\\rtf")) {
     reader.ReadRichText();
   } else {
     reader.ReadPlainText();
   }
+  cursor.endEditBlock();
   document.setUndoRedoEnabled(undo);
 }
 
