@@ -1,5 +1,7 @@
 #include "app/Composition.h"
 
+#include <array>
+
 #include "app/Colors.h"
 #include "raster/Canvas.h"
 
@@ -20,6 +22,14 @@ std::optional<Bitmap> MakeShapeStamp(int kind, raster::Pixel colour) {
   canvas.SetBrushColor(colour);
   DrawShape(canvas, kStampSize, kStampSize, 0, 0, kind);
   return stamp;
+}
+
+const Bitmap* BlueShapeStamp(int kind) {
+  if (kind < skSquare || kind > skStar) return nullptr;
+  static std::array<std::optional<Bitmap>, skStar - skSquare + 1> stamps;
+  std::optional<Bitmap>& stamp = stamps[kind - skSquare];
+  if (!stamp) stamp = MakeShapeStamp(kind, kShapeBlue);
+  return &*stamp;
 }
 
 void ClearPicture(Bitmap& picture) {

@@ -14,6 +14,10 @@ inline constexpr int kStampSize = 200;
 // Nothing for a kind outside 1..5 (no shape button is down).
 std::optional<raster::Bitmap> MakeShapeStamp(int kind, raster::Pixel colour);
 
+// The pupil's stamp of a shape in kShapeBlue, made at its first use and kept for the run: a click
+// stamps it without drawing it again. nullptr for a kind outside 1..5.
+const raster::Bitmap* BlueShapeStamp(int kind);
+
 // Applies `operation` with `stamp` centred on the cursor at (x, y) of the working area, the stamp's
 // top-left at (x - 100, y - 100), exactly as the raster operations of each command do it:
 //   OR:  picture := picture OR stamp inside the box;

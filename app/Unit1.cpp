@@ -494,8 +494,8 @@ void TForm1::FlickerFreePaintBox1Click() {
 }
 
 void TForm1::StampAt(int x, int y) {
-  const auto stamp = figuron::MakeShapeStamp(SelectedShape(), figuron::kShapeBlue);
-  if (!stamp) return;
+  const raster::Bitmap* stamp = figuron::BlueShapeStamp(SelectedShape());
+  if (stamp == nullptr) return;
   const int operation = SelectedOperation();
   if (!figuron::ApplyStamp(PictureBitmap, *stamp, x, y, operation)) return;
   for (TSpeedButton* button : OperationButtons()) button->SetDown(false);

@@ -240,9 +240,9 @@ void BM_StampClick(benchmark::State& state) {
     form->PictureBitmap = start;
     form->SpeedButton9->SetDown(true);
     form->SpeedButton5->SetDown(true);
+    // The pointer is where the click happens, as for a real click.
     QCursor::setPos(area->mapToGlobal(QPoint(x, 217)));
     Settle();
-    x = x >= 400 ? 100 : x + 7;
     untimed_faults += MinorFaults() - pause;
     untimed_pixels += area_paints.pixels - pause_pixels;
     state.ResumeTiming();
@@ -251,6 +251,7 @@ void BM_StampClick(benchmark::State& state) {
     SendMouse(area, QEvent::MouseButtonRelease, QPoint(x, 217), Qt::LeftButton);
     FlushPaint();
     paired.EndProgram();
+    x = x >= 400 ? 100 : x + 7;
   }
   ReportFaults(state, MinorFaults() - faults_before - untimed_faults);
   ReportPixels(state, area_paints.pixels - pixels - untimed_pixels);

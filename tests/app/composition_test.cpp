@@ -142,6 +142,23 @@ TEST(Stamp, StampPixelCountsOfTheFiveShapes) {
   }
 }
 
+TEST(Stamp, KeptBlueStampIsTheFreshlyMadeOneAndStaysSo) {
+  // A click stamps the kept stamp: it must be the drawn one, and stamping must not wear it.
+  for (int kind = skSquare; kind <= skStar; ++kind) {
+    SCOPED_TRACE(kind);
+    const Bitmap* kept = BlueShapeStamp(kind);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(*kept, *MakeShapeStamp(kind, kShapeBlue));
+    Bitmap picture = BusyPicture();
+    for (int operation = okOr; operation <= okXor; ++operation)
+      ApplyStamp(picture, *kept, 250, 200, operation);
+    EXPECT_EQ(BlueShapeStamp(kind), kept);
+    EXPECT_EQ(*kept, *MakeShapeStamp(kind, kShapeBlue));
+  }
+  EXPECT_EQ(BlueShapeStamp(skNone), nullptr);
+  EXPECT_EQ(BlueShapeStamp(6), nullptr);
+}
+
 TEST(Stamp, ClearPictureLeavesItAllBlack) {
   Bitmap picture = BusyPicture();
   ClearPicture(picture);
