@@ -117,10 +117,16 @@ void TSpeedButton::SetLook(Look look) {
 void TSpeedButton::Layout(QRect* glyph, QRect* caption) const {
   const QRect inner = rect().adjusted(kEdge, kEdge, -kEdge, -kEdge);
   const QSize glyph_size(glyph_.Width(), glyph_.Height());
-  const QFontMetrics metrics(font());
-  const QSize text_size = caption_.isEmpty()
-                              ? QSize(0, 0)
-                              : QSize(metrics.horizontalAdvance(caption_), metrics.height());
+  if (!measured_ || measured_caption_ != caption_ || measured_font_ != font()) {
+    const QFontMetrics metrics(font());
+    measured_size_ = caption_.isEmpty()
+                         ? QSize(0, 0)
+                         : QSize(metrics.horizontalAdvance(caption_), metrics.height());
+    measured_ = true;
+    measured_caption_ = caption_;
+    measured_font_ = font();
+  }
+  const QSize text_size = measured_size_;
   const int spacing = glyph_size.width() > 0 && text_size.width() > 0 ? kSpacing : 0;
   const int total = glyph_size.width() + spacing + text_size.width();
   // The unit is centred horizontally; each part is centred vertically on its own, halves of odd
@@ -217,6 +223,7 @@ void TSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TSpeedButton::changeEvent(QEvent* event) {
+  measured_ = false;  // a font, style or screen change may measure the caption differently
   // A button disabled while held forgets the press.
   if (event->type() == QEvent::EnabledChange && !isEnabled() && dragging_) {
     dragging_ = false;

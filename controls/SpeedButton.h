@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -83,5 +84,11 @@ class TSpeedButton : public QWidget {
   raster::Pixel font_color_;
   Look look_ = Look::Up;
   bool dragging_ = false;  // a left press on this button is being held
+  // The caption's size as last measured, with the caption and font it was measured in: every
+  // paint lays the face out, and measuring the text again costs more than the rest of it.
+  mutable bool measured_ = false;
+  mutable QString measured_caption_;
+  mutable QFont measured_font_;
+  mutable QSize measured_size_;
   TFocusCue focus_cue_;
 };

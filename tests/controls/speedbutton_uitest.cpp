@@ -243,3 +243,39 @@ TEST(SpeedButton, GlyphAndCaptionAreCentredAsOneUnitFourPixelsApart) {
 }
 
 }  // namespace
+
+// A button shown once and then given another caption or font looks like one made with them.
+TEST(SpeedButton, ChangedCaptionOrFontLooksAsIfMadeSo) {
+  QFont large;
+  large.setPixelSize(20);
+  const struct {
+    const char* what;
+    QString caption;
+    bool large_font;
+  } cases[] = {
+      {"longer caption", QStringLiteral("ИСКЛЮЧАЮЩЕЕ ИЛИ"), false},
+      {"no caption", QString(), false},
+      {"larger font", QStringLiteral("И"), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto make = [&](TSpeedButton& button) {
+      button.setGeometry(0, 0, 222, 30);
+      button.SetGlyph(raster::Bitmap(16, 16, kBlue));
+    };
+    QWidget parent_changed, parent_fresh;
+    TSpeedButton changed(&parent_changed), fresh(&parent_fresh);
+    make(changed);
+    changed.SetCaption(QStringLiteral("И"));
+    GrabBitmap(changed);  // laid out and painted with the first caption and font
+    changed.SetCaption(c.caption);
+    make(fresh);
+    fresh.SetCaption(c.caption);
+    if (c.large_font) {
+      changed.setFont(large);
+      fresh.setFont(large);
+    }
+    EXPECT_EQ(changed.CaptionRect(), fresh.CaptionRect());
+    EXPECT_EQ(GrabBitmap(changed), GrabBitmap(fresh));
+  }
+}
