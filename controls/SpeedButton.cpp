@@ -60,6 +60,7 @@ void TSpeedButton::SetFontColor(raster::Pixel color) {
 
 void TSpeedButton::SetGlyph(const raster::Bitmap& glyph) {
   glyph_ = glyph;
+  shown_glyph_ = QImage();
   update();
 }
 
@@ -178,7 +179,8 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     // Enabled: the glyph without its transparent colour at its box's top left. Disabled: its
     // silhouette in white one pixel right and down, then in shadow at the box itself.
     if (enabled) {
-      painter.drawImage(glyph_box.topLeft(), ToMaskedQImage(glyph_, transparent));
+      if (shown_glyph_.isNull()) shown_glyph_ = ToMaskedQImage(glyph_, transparent);
+      painter.drawImage(glyph_box.topLeft(), shown_glyph_);
     } else {
       painter.drawImage(glyph_box.topLeft() + QPoint(1, 1),
                         Silhouette(glyph_, transparent, clBtnHighlight));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -90,5 +91,6 @@ class TSpeedButton : public QWidget {
   mutable QString measured_caption_;
   mutable QFont measured_font_;
   mutable QSize measured_size_;
+  QImage shown_glyph_;  // the glyph without its transparent colour, made at first paint
   TFocusCue focus_cue_;
 };

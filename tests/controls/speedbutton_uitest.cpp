@@ -244,32 +244,36 @@ TEST(SpeedButton, GlyphAndCaptionAreCentredAsOneUnitFourPixelsApart) {
 
 }  // namespace
 
-// A button shown once and then given another caption or font looks like one made with them.
-TEST(SpeedButton, ChangedCaptionOrFontLooksAsIfMadeSo) {
+// A button shown once and then given another caption, font or glyph looks like one made with them.
+TEST(SpeedButton, ChangedCaptionFontOrGlyphLooksAsIfMadeSo) {
   QFont large;
   large.setPixelSize(20);
+  raster::Bitmap framed(16, 16, kBlue);  // its bottom-left white is transparent
+  framed.SetPixel(0, 15, kWhite);
+  const raster::Bitmap plain(16, 16, kBlue);
   const struct {
     const char* what;
     QString caption;
     bool large_font;
+    const raster::Bitmap& glyph;
   } cases[] = {
-      {"longer caption", QStringLiteral("ИСКЛЮЧАЮЩЕЕ ИЛИ"), false},
-      {"no caption", QString(), false},
-      {"larger font", QStringLiteral("И"), true},
+      {"longer caption", QStringLiteral("ИСКЛЮЧАЮЩЕЕ ИЛИ"), false, plain},
+      {"no caption", QString(), false, plain},
+      {"larger font", QStringLiteral("И"), true, plain},
+      {"other glyph", QStringLiteral("И"), false, framed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto make = [&](TSpeedButton& button) {
-      button.setGeometry(0, 0, 222, 30);
-      button.SetGlyph(raster::Bitmap(16, 16, kBlue));
-    };
     QWidget parent_changed, parent_fresh;
     TSpeedButton changed(&parent_changed), fresh(&parent_fresh);
-    make(changed);
+    changed.setGeometry(0, 0, 222, 30);
+    fresh.setGeometry(0, 0, 222, 30);
+    changed.SetGlyph(plain);
     changed.SetCaption(QStringLiteral("И"));
-    GrabBitmap(changed);  // laid out and painted with the first caption and font
+    GrabBitmap(changed);  // laid out and painted with the first caption, font and glyph
+    changed.SetGlyph(c.glyph);
     changed.SetCaption(c.caption);
-    make(fresh);
+    fresh.SetGlyph(c.glyph);
     fresh.SetCaption(c.caption);
     if (c.large_font) {
       changed.setFont(large);
