@@ -368,16 +368,13 @@ void TForm1::FormCreate() {
   Image3->SetPicture(ImageList2.Image(figuron::liYellowOff));
   Image5->SetPicture(ImageList2.Image(figuron::liRedOff));
 
-  DisplayBitmap = raster::Bitmap(figuron::kWorkAreaWidth, figuron::kWorkAreaHeight);
-  DisplayBitmap.SetTransparentColor(kBlack);
-  DisplayBitmap.SetTransparent(true);
-  {
-    raster::Canvas canvas(DisplayBitmap);
-    canvas.SetPenColor(kBlack);
-    canvas.SetBrushColor(kBlack);
-    canvas.Rectangle(0, 0, figuron::kWorkAreaWidth, figuron::kWorkAreaHeight);
+  // Both start black, as a black rectangle over the whole area leaves them; a new bitmap is black
+  // already, and its untouched pages cost no memory until something is drawn.
+  for (raster::Bitmap* bitmap : {&DisplayBitmap, &PictureBitmap}) {
+    *bitmap = raster::Bitmap(figuron::kWorkAreaWidth, figuron::kWorkAreaHeight, kBlack);
+    bitmap->SetTransparentColor(kBlack);
+    bitmap->SetTransparent(true);
   }
-  PictureBitmap = DisplayBitmap;
   TargetOverlay = raster::Bitmap(FlickerFreePaintBox1->width(), FlickerFreePaintBox1->height());
 
   // Pure blue is the thumbnail's bottom-left colour, so it shows nothing until a target is put in.

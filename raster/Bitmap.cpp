@@ -1,18 +1,66 @@
 #include "raster/Bitmap.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
+#include <utility>
 
 namespace raster {
 
 Bitmap::Bitmap(int width, int height, Pixel fill) { SetSize(width, height, fill); }
 
-void Bitmap::SetSize(int width, int height, Pixel fill) {
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
-  pixels_.assign(static_cast<std::size_t>(width_) * height_, fill & kRgbMask);
+Bitmap::Bitmap(const Bitmap& other)
+    : transparent_(other.transparent_),
+      mode_(other.mode_),
+      fixed_transparent_(other.fixed_transparent_) {
+  SetSize(other.width_, other.height_);
+  if (Count() > 0) std::memcpy(pixels_.get(), other.pixels_.get(), Count() * sizeof(Pixel));
 }
 
-void Bitmap::Fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p & kRgbMask); }
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+  if (this != &other) *this = Bitmap(other);
+  return *this;
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      pixels_(std::move(other.pixels_)),
+      transparent_(other.transparent_),
+      mode_(other.mode_),
+      fixed_transparent_(other.fixed_transparent_) {}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+  width_ = std::exchange(other.width_, 0);
+  height_ = std::exchange(other.height_, 0);
+  pixels_ = std::move(other.pixels_);
+  transparent_ = other.transparent_;
+  mode_ = other.mode_;
+  fixed_transparent_ = other.fixed_transparent_;
+  return *this;
+}
+
+bool operator==(const Bitmap& a, const Bitmap& b) {
+  return a.width_ == b.width_ && a.height_ == b.height_ &&
+         (a.Count() == 0 ||
+          std::memcmp(a.pixels_.get(), b.pixels_.get(), a.Count() * sizeof(Pixel)) == 0);
+}
+
+void Bitmap::SetSize(int width, int height, Pixel fill) {
+  const std::size_t count = static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0);
+  pixels_.reset();
+  width_ = height_ = 0;
+  if (count > 0) {
+    // A fresh zeroed block; calloc hands out untouched pages without writing them.
+    pixels_.reset(static_cast<Pixel*>(std::calloc(count, sizeof(Pixel))));
+    if (!pixels_) throw std::bad_alloc();
+  }
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  if ((fill & kRgbMask) != 0) Fill(fill);
+}
+
+void Bitmap::Fill(Pixel p) { std::fill(Data(), Data() + Count(), p & kRgbMask); }
 
 Pixel Bitmap::TransparentColor() const {
   if (mode_ == TransparentMode::Fixed) return fixed_transparent_;
@@ -20,8 +68,8 @@ Pixel Bitmap::TransparentColor() const {
 }
 
 long long Bitmap::CountNot(Pixel p) const {
-  return static_cast<long long>(std::count_if(pixels_.begin(), pixels_.end(),
-                                              [p](Pixel q) { return q != p; }));
+  return static_cast<long long>(
+      std::count_if(Data(), Data() + Count(), [p](Pixel q) { return q != p; }));
 }
 
 }  // namespace raster

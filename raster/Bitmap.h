@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 namespace raster {
 
@@ -32,6 +34,11 @@ class Bitmap {
   Bitmap() = default;
   // A bitmap of the given size with every pixel set to `fill`. Negative sizes count as 0.
   Bitmap(int width, int height, Pixel fill = 0);
+  Bitmap(const Bitmap& other);
+  Bitmap& operator=(const Bitmap& other);
+  Bitmap(Bitmap&& other) noexcept;
+  Bitmap& operator=(Bitmap&& other) noexcept;
+  ~Bitmap() = default;
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -42,12 +49,13 @@ class Bitmap {
   void SetSize(int width, int height, Pixel fill = 0);
 
   // Row access for the hot paths: Width() pixels, y must be inside the bitmap.
-  Pixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  Pixel* Data() { return pixels_.data(); }
-  const Pixel* Data() const { return pixels_.data(); }
+  Pixel* Row(int y) { return pixels_.get() + static_cast<std::size_t>(y) * width_; }
+  const Pixel* Row(int y) const { return pixels_.get() + static_cast<std::size_t>(y) * width_; }
+  Pixel* Data() { return pixels_.get(); }
+  const Pixel* Data() const { return pixels_.get(); }
 
-  // Single-pixel access. PixelAt outside the bitmap answers 0 (black); SetPixel outside does nothing.
+  // Single-pixel access. PixelAt outside the bitmap answers 0 (black); SetPixel outside does
+  // nothing.
   Pixel PixelAt(int x, int y) const { return Contains(x, y) ? Row(y)[x] : 0; }
   void SetPixel(int x, int y, Pixel p) {
     if (Contains(x, y)) Row(y)[x] = p & kRgbMask;
@@ -73,14 +81,17 @@ class Bitmap {
   // Number of pixels that differ from `p`; handy for tests and signatures.
   long long CountNot(Pixel p) const;
 
-  friend bool operator==(const Bitmap& a, const Bitmap& b) {
-    return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
-  }
+  friend bool operator==(const Bitmap& a, const Bitmap& b);
 
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<Pixel> pixels_;
+  struct Free {
+    void operator()(Pixel* p) const { std::free(p); }
+  };
+  std::size_t Count() const { return static_cast<std::size_t>(width_) * height_; }
+  // A black bitmap comes from calloc: its pages stay the system's zero pages until drawn on.
+  std::unique_ptr<Pixel[], Free> pixels_;
   bool transparent_ = false;
   TransparentMode mode_ = TransparentMode::Auto;
   Pixel fixed_transparent_ = 0;
