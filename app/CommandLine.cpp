@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/Version.h"
@@ -23,6 +24,8 @@ void DescribeOptions(QCommandLineParser& parser) {
 void AnswerInformationOptions(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("figuron"));
   QCoreApplication::setApplicationVersion(QStringLiteral(FIGURON_VERSION));
+  // Every option starts with a dash; a plain start makes no parser application at all.
+  if (std::none_of(argv + 1, argv + argc, [](const char* a) { return a[0] == '-'; })) return;
   bool help_all = false;
   {
     // A core application only, so that nothing asks for a display yet.
