@@ -36,34 +36,13 @@ install_missing() {
 
 jobs() { nproc 2>/dev/null || echo 2; }
 
-# Runs each libFuzzer target for a bounded time (FIGURON_FUZZ_SECONDS, default 45 s each) on a
-# scratch copy of its seed corpus; what a finding leaves goes to build/fuzz/artifacts/. Per target:
-# name, seed corpus, extra options. The rich-text reader takes inputs up to 256 KiB and fails on
-# one that takes more than 5 s, which only a super-linear reader does.
+# Runs each libFuzzer target for a bounded time (FIGURON_FUZZ_SECONDS, default 45 s each) on its
+# seed corpus, side by side, as the fuzz tree's tests (tests/fuzz/CMakeLists.txt); what a finding
+# leaves goes to build/fuzz/artifacts/.
 fuzz() {
-  cmake --preset fuzz >/dev/null
+  cmake --preset fuzz -DFIGURON_FUZZ_SECONDS="${FIGURON_FUZZ_SECONDS:-45}" >/dev/null
   cmake --build --preset fuzz -j "$(jobs)"
-  local seconds="${FIGURON_FUZZ_SECONDS:-45}" scratch artifacts="$PWD/build/fuzz/artifacts/"
-  scratch="$(mktemp -d)"
-  trap 'rm -rf "$scratch"' RETURN
-  mkdir -p "$artifacts"
-  local targets=(
-    "textform|tests/docs/corpus|"
-    "richtext|tests/docs/corpus/richtext|-max_len=262144 -timeout=5"
-    "bmp|tests/raster/corpus/bmp|"
-    "wave|tests/platform/corpus/wave|"
-    "form7|tests/dialogs/corpus/form7|"
-  )
-  for target in "${targets[@]}"; do
-    local name seeds options
-    IFS='|' read -r name seeds options <<<"$target"
-    mkdir -p "$scratch/$name"
-    echo "Fuzzing the ${name} reader for ${seconds} s"
-    # shellcheck disable=SC2086  # the options are separate words
-    QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
-      "build/fuzz/docs/fuzz/${name}_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
-      -artifact_prefix="$artifacts${name}-" $options "$scratch/$name" "$seeds"
-  done
+  ctest --preset fuzz -j "$(jobs)"
 }
 
 # Builds the Debian package from a copy of the sources in build/package (dpkg-buildpackage writes

@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/Score.h"
 #include "app/Unit1.h"
+#include "app/logic/Score.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
 #include "controls/LMDBackPanel.h"

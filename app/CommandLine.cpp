@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/Version.h"
+#include "app/logic/Version.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <QApplication>
 
 #include "app/Accessibility.h"
-#include "app/Application.h"
 #include "docs/component/DocsMessages.h"
 #include "docs/component/MacroWidgets.h"
 #include "platform/AppIcon.h"
+#include "platform/Application.h"
+#include "platform/RNDGenHooks.h"
 #include "platform/Translations.h"
-#include "random/RNDGenHooks.h"
 
 TFiguronForms::TFiguronForms()
     : Form7(&Form1.LMDImageList1, &Form1),

@@ -5,8 +5,8 @@
 #include <array>
 #include <functional>
 
-#include "app/Colors.h"
-#include "app/Signature.h"
+#include "app/logic/Colors.h"
+#include "app/logic/Signature.h"
 #include "controls/LMDImageList.h"
 #include "docs/objects/Component.h"
 #include "raster/Bitmap.h"

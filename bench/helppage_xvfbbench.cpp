@@ -12,8 +12,8 @@
 #include <chrono>
 
 #include "XvfbBench.h"
-#include "app/ButtonFace.h"
 #include "app/Startup.h"
+#include "app/logic/ButtonFace.h"
 #include "controls/LMDImageList.h"
 #include "dialogs/Unit7.h"
 #include "platform/SystemColors.h"

@@ -10,10 +10,10 @@
 
 #include <cstdio>
 
-#include "app/Application.h"
 #include "app/Startup.h"
+#include "platform/Application.h"
+#include "platform/RNDGenHooks.h"
 #include "platform/Screen.h"
-#include "random/RNDGenHooks.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // both read every pixel once, so the signature should stay within twice the count's time.
 #include <benchmark/benchmark.h>
 
-#include "app/Colors.h"
-#include "app/Signature.h"
-#include "app/TargetTable.h"
-#include "app/Targets.h"
+#include "app/logic/Colors.h"
+#include "app/logic/Signature.h"
+#include "app/logic/TargetTable.h"
+#include "app/logic/Targets.h"
 
 namespace {
 

@@ -17,14 +17,14 @@
 #include <vector>
 
 #include "XvfbBench.h"
-#include "app/Application.h"
-#include "app/Colors.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
+#include "app/logic/Colors.h"
 #include "controls/FFPBox.h"
 #include "controls/LMDMMButton.h"
 #include "controls/SpeedButton.h"
-#include "random/RNDGenHooks.h"
+#include "platform/Application.h"
+#include "platform/RNDGenHooks.h"
 #include "raster/Canvas.h"
 
 namespace {

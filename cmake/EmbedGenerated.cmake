@@ -1,9 +1,10 @@
 # figuron_embed_generated(<name> COMMAND <generator target> [<argument>...] OUTPUTS <file>...
 #                         [DEPENDS <file>...] [COMMENT <text>])
 # Runs a build-time generator and embeds the files it writes under ${CMAKE_BINARY_DIR}/resources
-# into the front end as ":/resources/<path below that folder>". The command is declared in the
-# folder that embeds its outputs, so Make as well as Ninja knows the rule for every file; it runs
-# again when the generator is rebuilt or one of the DEPENDS files (its tables) changes.
+# into the platform library, whose Resources.h reads them, as ":/resources/<path below that
+# folder>". The command is declared in the folder that embeds its outputs, so Make as well as Ninja
+# knows the rule for every file; it runs again when the generator is rebuilt or one of the DEPENDS
+# files (its tables) changes.
 function(figuron_embed_generated name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "COMMENT" "COMMAND;OUTPUTS;DEPENDS")
   list(GET arg_COMMAND 0 generator)
@@ -13,15 +14,15 @@ function(figuron_embed_generated name)
     DEPENDS ${generator} ${arg_DEPENDS}
     COMMENT "${arg_COMMENT}"
     VERBATIM)
-  qt_add_resources(figuron_ui ${name}
+  qt_add_resources(figuron_platform ${name}
     PREFIX "/resources"
     BASE ${CMAKE_BINARY_DIR}/resources
     FILES ${arg_OUTPUTS})
   # Called from another folder than the library's, Qt makes the resource for two targets of this
   # folder: a custom target that the library waits for, and an object library that compiles it.
   # Parallel Make would run the rules for both at once; the object library waits instead.
-  get_target_property(count figuron_ui _qt_generated_resource_target_count)
-  if(TARGET figuron_ui_${name} AND TARGET figuron_ui_resources_${count})
-    add_dependencies(figuron_ui_resources_${count} figuron_ui_${name})
+  get_target_property(count figuron_platform _qt_generated_resource_target_count)
+  if(TARGET figuron_platform_${name} AND TARGET figuron_platform_resources_${count})
+    add_dependencies(figuron_platform_resources_${count} figuron_platform_${name})
   endif()
 endfunction()

@@ -4,9 +4,9 @@
 #include <QPalette>
 #include <QScreen>
 
-#include "app/Application.h"
 #include "controls/LMDMMButton.h"
 #include "docs/objects/Component.h"
+#include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 

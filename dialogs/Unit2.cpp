@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/Hints.h"
+#include "app/logic/Hints.h"
 #include "controls/LMDLabel.h"
 #include "controls/LMDMMButton.h"
 #include "controls/Label.h"

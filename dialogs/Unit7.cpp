@@ -4,8 +4,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "app/ButtonFace.h"
-#include "app/Colors.h"
+#include "app/logic/ButtonFace.h"
+#include "app/logic/Colors.h"
 #include "controls/LMDMMButton.h"
 #include "docs/component/DocsComponent.h"
 #include "docs/component/LiveDemo.h"

@@ -9,12 +9,12 @@
 #include <QPixmap>
 #include <iostream>
 
-#include "app/Application.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "controls/FFPBox.h"
 #include "controls/SpeedButton.h"
 #include "platform/AppIcon.h"
+#include "platform/Application.h"
 #include "platform/Cursor.h"
 #include "platform/Screen.h"
 

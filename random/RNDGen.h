@@ -3,7 +3,7 @@
 // The trainer's only source of randomness: a 256-byte pool stirred by a byte-mixing step. The pool
 // is seeded once from fixed values and a few system readings, then stirred by the timing of mouse,
 // keyboard and timer events. The readings and events come from outside (see ISeedSource and the
-// front end's RNDGenHooks), so this part runs and tests without a display.
+// event sources in platform/RNDGenHooks.h), so this part runs and tests without a display.
 
 #include <array>
 #include <cstddef>

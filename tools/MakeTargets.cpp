@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/TargetTable.h"
-#include "app/Targets.h"
+#include "app/logic/TargetTable.h"
+#include "app/logic/Targets.h"
 #include "raster/BmpFile.h"
 
 int main(int argc, char** argv) {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "acceptance/AcceptanceX.h"
-#include "app/Colors.h"
-#include "app/TargetTable.h"
-#include "app/Targets.h"
+#include "app/logic/Colors.h"
+#include "app/logic/TargetTable.h"
+#include "app/logic/Targets.h"
 #include "raster/Bitmap.h"
 
 namespace acceptance {

@@ -9,9 +9,9 @@
 
 #include "acceptance/AcceptanceX.h"
 #include "acceptance/TrainerOnScreen.h"
-#include "app/Composition.h"
-#include "app/OperationKind.h"
-#include "app/Shapes.h"
+#include "app/logic/Composition.h"
+#include "app/logic/OperationKind.h"
+#include "app/logic/Shapes.h"
 
 namespace {
 

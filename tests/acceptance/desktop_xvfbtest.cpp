@@ -10,11 +10,11 @@
 
 #include "acceptance/AcceptanceX.h"
 #include "acceptance/TrainerOnScreen.h"
-#include "app/Composition.h"
-#include "app/OperationKind.h"
-#include "app/Shapes.h"
-#include "app/TargetTable.h"
-#include "app/Targets.h"
+#include "app/logic/Composition.h"
+#include "app/logic/OperationKind.h"
+#include "app/logic/Shapes.h"
+#include "app/logic/TargetTable.h"
+#include "app/logic/Targets.h"
 
 namespace {
 

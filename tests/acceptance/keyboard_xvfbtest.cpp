@@ -11,9 +11,9 @@
 
 #include "acceptance/AcceptanceX.h"
 #include "acceptance/TrainerOnScreen.h"
-#include "app/Display.h"
-#include "app/OperationKind.h"
-#include "app/Shapes.h"
+#include "app/logic/Display.h"
+#include "app/logic/OperationKind.h"
+#include "app/logic/Shapes.h"
 #include "raster/Canvas.h"
 
 namespace {

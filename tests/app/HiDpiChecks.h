@@ -13,11 +13,11 @@
 #include <map>
 #include <string>
 
-#include "app/Colors.h"
-#include "app/Composition.h"
-#include "app/OperationKind.h"
-#include "app/Shapes.h"
 #include "app/Unit1.h"
+#include "app/logic/Colors.h"
+#include "app/logic/Composition.h"
+#include "app/logic/OperationKind.h"
+#include "app/logic/Shapes.h"
 #include "controls/FFPBox.h"
 #include "controls/LMDMMButton.h"
 #include "controls/Label.h"

@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "app/Colors.h"
-#include "app/Shapes.h"
+#include "app/logic/Colors.h"
+#include "app/logic/Shapes.h"
 #include "controls/SpeedButton.h"
 #include "platform/Cursor.h"
 #include "support/TrainerFixture.h"

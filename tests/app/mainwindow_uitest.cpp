@@ -8,12 +8,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/Application.h"
-#include "app/Colors.h"
-#include "app/OperationKind.h"
-#include "app/Shapes.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
+#include "app/logic/Colors.h"
+#include "app/logic/OperationKind.h"
+#include "app/logic/Shapes.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
 #include "controls/LMDBackPanel.h"
@@ -24,6 +23,7 @@
 #include "controls/Panel.h"
 #include "controls/SpeedButton.h"
 #include "docs/component/DocsComponent.h"
+#include "platform/Application.h"
 #include "platform/BitmapImage.h"
 #include "platform/Cursor.h"
 #include "platform/Screen.h"

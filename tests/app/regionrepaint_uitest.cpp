@@ -7,9 +7,9 @@
 #include <optional>
 #include <random>
 
-#include "app/Colors.h"
-#include "app/Display.h"
 #include "app/Unit1.h"
+#include "app/logic/Colors.h"
+#include "app/logic/Display.h"
 #include "controls/LMDMMButton.h"
 #include "controls/SpeedButton.h"
 #include "platform/BitmapImage.h"

@@ -19,14 +19,14 @@
 #include <random>
 #include <string>
 
-#include "app/Colors.h"
-#include "app/OperationKind.h"
-#include "app/Score.h"
-#include "app/Shapes.h"
-#include "app/Signature.h"
-#include "app/TargetTable.h"
-#include "app/Targets.h"
 #include "app/Unit1.h"
+#include "app/logic/Colors.h"
+#include "app/logic/OperationKind.h"
+#include "app/logic/Score.h"
+#include "app/logic/Shapes.h"
+#include "app/logic/Signature.h"
+#include "app/logic/TargetTable.h"
+#include "app/logic/Targets.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
 #include "controls/LMDBackPanel.h"

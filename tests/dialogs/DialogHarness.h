@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/ButtonFace.h"
+#include "app/logic/ButtonFace.h"
 #include "controls/LMDImageList.h"
 #include "controls/LMDMMButton.h"
 #include "platform/BitmapImage.h"

@@ -47,14 +47,14 @@ program="$work/build/app/figuron"
 [ "$("$program" --version)" = "figuron $version" ] || fail "figuron --version: $("$program" --version)"
 [ -f "$work/build/CTestTestfile.cmake" ] && fail "BUILD_TESTING=OFF still registers tests"
 tests=$(find "$work/build" -type f \( -name '*_tests' -o -name '*_uitests' -o -name '*_xvfbtest' \
-  -o -name 'libfiguron_testsupport.a' \) -printf '%P\n')
+  -o -name 'libfiguron_testsupport.a' -o -name 'libfiguron_uitestsupport.a' \) -printf '%P\n')
 [ -z "$tests" ] || fail "BUILD_TESTING=OFF built test programs: $tests"
 
 # Each generated resource with the source it is made from.
 resources=$work/build/resources
 changes=(
   "resources/help/page1.rtf:$resources/forms/Unit7.txt"
-  "app/TargetTable.cpp:$resources/bitmap/TEST34.bmp"
+  "app/logic/TargetTable.cpp:$resources/bitmap/TEST34.bmp"
   "tools/sounds/MakeSounds.cpp:$resources/sound/SOUND2.wav"
   "tools/emblem/Emblem.cpp:$resources/bitmap/EMBLEM.bmp"
 )

@@ -4,9 +4,9 @@
 #include <QTest>
 #include <memory>
 
-#include "app/Application.h"
 #include "app/Startup.h"
 #include "controls/FFPBox.h"
+#include "platform/Application.h"
 #include "platform/Cursor.h"
 #include "platform/Screen.h"
 #include "raster/Bitmap.h"
