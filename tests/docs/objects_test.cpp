@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QWidget>
+#include <QObject>
+#include <vector>
 
 #include "docs/objects/Collection.h"
 #include "docs/objects/Component.h"
@@ -10,6 +9,21 @@
 #include "docs/objects/PublishedMethods.h"
 
 namespace {
+
+// Controls of a form as the core sees them: a control and a button, a control of its own class.
+class TControl : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+};
+
+class TButton : public TControl {
+  Q_OBJECT
+
+ public:
+  using TControl::TControl;
+};
 
 class TWatcher : public TComponent {
   Q_OBJECT
@@ -60,11 +74,11 @@ class TStepOwner : public TComponent {
 };
 
 TEST(Components, OwnerWatchersAndSiblingsHearOfARemovalOnce) {
-  QWidget form;
+  QObject form;
   form.setObjectName(QStringLiteral("Form"));
   TWatcher* sibling = new TWatcher(&form);
   TWatcher* watcher = new TWatcher(nullptr);
-  auto* button = new QPushButton(&form);
+  auto* button = new TButton(&form);
   button->setObjectName(QStringLiteral("Button1"));
   Classes::InsertComponent(&form, button);
   Classes::FreeNotification(button, watcher);
@@ -79,11 +93,11 @@ TEST(Components, OwnerWatchersAndSiblingsHearOfARemovalOnce) {
 }
 
 TEST(Components, CheckedCastRaisesForAnotherClass) {
-  QWidget widget;
-  EXPECT_EQ(Classes::ClassCast<QWidget>(nullptr), nullptr);
-  EXPECT_EQ(Classes::ClassCast<QWidget>(&widget), &widget);
+  TControl control;
+  EXPECT_EQ(Classes::ClassCast<TControl>(nullptr), nullptr);
+  EXPECT_EQ(Classes::ClassCast<TControl>(&control), &control);
   try {
-    Classes::ClassCast<QPushButton>(&widget);
+    Classes::ClassCast<TButton>(&control);
     ADD_FAILURE() << "nothing raised";
   } catch (const EInvalidCast& e) {
     EXPECT_EQ(e.Message(), QStringLiteral("Invalid class typecast"));
@@ -105,19 +119,21 @@ TEST(Collections, NamePathsGoThroughTheOwnersProperty) {
 
 TEST(Collections, ReportItemChangesAndCopyItemByItem) {
   TCollection source(&TCollection::Make<TNamedItem>);
-  QSignalSpy changes(&source, &TCollection::ItemChanged);
+  std::vector<TCollectionItem*> changes;
+  QObject::connect(&source, &TCollection::ItemChanged,
+                   [&](TCollectionItem* item) { changes.push_back(item); });
   auto* first = static_cast<TNamedItem*>(source.Add());
   static_cast<TNamedItem*>(source.Add())->value = 7;
   changes.clear();
   first->Touch();
   ASSERT_EQ(changes.size(), 1);
-  EXPECT_EQ(changes[0][0].value<TCollectionItem*>(), first);
+  EXPECT_EQ(changes[0], first);
   source.BeginUpdate();
   first->Touch();
   EXPECT_EQ(changes.size(), 1);
   source.EndUpdate();
   ASSERT_EQ(changes.size(), 2);
-  EXPECT_EQ(changes[1][0].value<TCollectionItem*>(), nullptr);
+  EXPECT_EQ(changes[1], nullptr);
 
   TCollection copy(&TCollection::Make<TNamedItem>);
   copy.Add();
@@ -138,7 +154,7 @@ TEST(Collections, ReportItemChangesAndCopyItemByItem) {
 
 // ---- References and handlers in stored data ----------------------------------------------------
 
-class TStreamForm : public QWidget, public TCustomForm {
+class TStreamForm : public QObject, public TCustomForm {
   Q_OBJECT
   Q_INTERFACES(TCustomForm)
 
@@ -149,24 +165,24 @@ class TStreamForm : public QWidget, public TCustomForm {
 // A component stored on its own that names controls and a handler of its form.
 class TViewHolder : public TComponent {
   Q_OBJECT
-  Q_PROPERTY(QWidget* View READ View WRITE SetView)
-  Q_PROPERTY(QWidget* Other READ Other WRITE SetOther)
+  Q_PROPERTY(TControl* View READ View WRITE SetView)
+  Q_PROPERTY(TControl* Other READ Other WRITE SetOther)
   Q_PROPERTY(TMethod OnChange READ OnChange WRITE SetOnChange)
 
  public:
   using TComponent::TComponent;
-  QWidget* View() const { return view_; }
-  void SetView(QWidget* view) { view_ = view; }
-  QWidget* Other() const { return other_; }
-  void SetOther(QWidget* other) { other_ = other; }
+  TControl* View() const { return view_; }
+  void SetView(TControl* view) { view_ = view; }
+  TControl* Other() const { return other_; }
+  void SetOther(TControl* other) { other_ = other; }
   TMethod OnChange() const { return on_change_; }
   void SetOnChange(TMethod method) { on_change_ = method; }
   void Loaded() override { view_when_loaded = view_; }
-  QWidget* view_when_loaded = nullptr;
+  TControl* view_when_loaded = nullptr;
 
  private:
-  QWidget* view_ = nullptr;
-  QWidget* other_ = nullptr;
+  TControl* view_ = nullptr;
+  TControl* other_ = nullptr;
   TMethod on_change_;
 };
 
@@ -192,8 +208,8 @@ class StreamedReferences : public ::testing::Test {
 
   QObject app;
   TStreamForm form7, form8;
-  QWidget* rich_edit1 = new QWidget(&form7);
-  QWidget* button1 = new QWidget(&form8);
+  TControl* rich_edit1 = new TControl(&form7);
+  TControl* button1 = new TButton(&form8);
   QObject not_a_widget;
 };
 
@@ -226,7 +242,7 @@ TEST_F(StreamedReferences, UnknownNamesStayUnresolvedAndUnknownHandlersFail) {
   EXPECT_EQ(holder.View(), nullptr) << "a component of another class is not taken";
   EXPECT_EQ(holder.Other(), nullptr);
   // Unknown names, and the toolkit's own slots of the form, are no handlers of stored data.
-  for (const char* handler : {"NoSuchHandler", "close", "deleteLater", "hide"}) {
+  for (const char* handler : {"NoSuchHandler", "deleteLater"}) {
     try {
       Read(QByteArray("object TViewHolder\n\n  OnChange = ") + handler + "\nend", holder);
       ADD_FAILURE() << handler << ": nothing raised";
@@ -239,4 +255,4 @@ TEST_F(StreamedReferences, UnknownNamesStayUnresolvedAndUnknownHandlersFail) {
 
 }  // namespace
 
-#include "objects_uitest.moc"
+#include "objects_test.moc"
