@@ -1,11 +1,9 @@
 #include "docs/Macro.h"
 
 #include <gtest/gtest.h>
-#include <QPointer>
-#include <QPushButton>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
-#include <QTest>
-#include <QWidget>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +11,8 @@
 #include "docs/DesignPoint.h"
 #include "docs/Docs.h"
 #include "tests/docs/DocsTesting.h"
-#include "tests/docs/PointerTesting.h"
+#include "tests/docs/MacroTesting.h"
+#include "tests/docs/PointerRecording.h"
 
 namespace {
 
@@ -22,40 +21,59 @@ using docstest::Label;
 using docstest::MessageCapture;
 using docstest::Raised;
 using docstest::RecordingDocs;
-using pointertest::RecordedPointer;
+using macrotest::StepSpec;
+using pointertest::RecordedWalk;
 
-// A control that counts how often it was painted.
-class TPaintCounter : public QWidget {
+// A control of a form as the steps see it; the widget side acts on widgets instead.
+class TControl : public QObject {
   Q_OBJECT
 
  public:
-  using QWidget::QWidget;
-  int paints = 0;
-
- protected:
-  void paintEvent(QPaintEvent*) override { ++paints; }
+  using QObject::QObject;
 };
 
-// A form with two published handlers, a button whose click handler logs, a design point, a paint
-// counter and a component that is no control.
-class TMacroForm : public QWidget, public TCustomForm {
+// The steps' window system while it lives: it records what the steps asked of it.
+class RecordingControls : public TMacroControls {
+ public:
+  RecordingControls() : previous_(Macro::SetControls(this)) {}
+  ~RecordingControls() override { Macro::SetControls(previous_); }
+  RecordingControls(const RecordingControls&) = delete;
+  RecordingControls& operator=(const RecordingControls&) = delete;
+
+  const QMetaObject* ControlClass() const override { return &TControl::staticMetaObject; }
+  void MovePointerToControl(QObject* control) override {
+    log << QStringLiteral("pointer to ") + control->objectName();
+  }
+  void MovePointerToDesignPoint(TDesignPoint* point, QObject* form) override {
+    log << QStringLiteral("pointer to %1 of %2").arg(point->objectName(), form->objectName());
+  }
+  void SendMouseDown(QObject* control) override {
+    log << QStringLiteral("down on ") + control->objectName();
+  }
+  void SendMouseUp(QObject* control) override {
+    log << QStringLiteral("up on ") + control->objectName();
+  }
+  void Repaint(QObject* control) override {
+    log << QStringLiteral("painted ") + control->objectName();
+  }
+
+  QStringList log;
+
+ private:
+  TMacroControls* previous_;
+};
+
+// A form with two published handlers, a button, a design point, a paint box and a component that
+// is no control. A request to delete it is logged and refused.
+class TMacroForm : public QObject, public TCustomForm {
   Q_OBJECT
   Q_INTERFACES(TCustomForm)
 
  public:
   TMacroForm() {
     setObjectName(QStringLiteral("Form1"));
-    setGeometry(50, 40, 400, 300);
-    button = new QPushButton(QStringLiteral("OK"), this);
-    button->setObjectName(QStringLiteral("Button1"));
-    button->setGeometry(100, 80, 75, 25);
-    Classes::InsertComponent(this, button);
-    connect(button, &QPushButton::clicked, this,
-            [this] { calls << QStringLiteral("Button1Click"); });
-    paint_box = new TPaintCounter(this);
-    paint_box->setObjectName(QStringLiteral("PaintBox1"));
-    paint_box->setGeometry(10, 10, 20, 20);
-    Classes::InsertComponent(this, paint_box);
+    button = Own(new TControl(this), "Button1");
+    paint_box = Own(new TControl(this), "PaintBox1");
     point = new TDesignPoint(this);
     point->SetName(QStringLiteral("DesignPoint1"));
     point->SetLeft(10);
@@ -63,9 +81,14 @@ class TMacroForm : public QWidget, public TCustomForm {
     plain = new TComponent(this);
     plain->SetName(QStringLiteral("Plain1"));
   }
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::DeferredDelete) return QObject::event(event);
+    calls << QStringLiteral("deleteLater");
+    return true;
+  }
 
-  QPushButton* button;
-  TPaintCounter* paint_box;
+  TControl* button;
+  TControl* paint_box;
   TDesignPoint* point;
   TComponent* plain;
   QStringList calls;
@@ -76,87 +99,47 @@ class TMacroForm : public QWidget, public TCustomForm {
   }
   void Step() { calls << QStringLiteral("Step"); }
   void Fail() { throw EDocList(QStringLiteral("stop")); }
-};
 
-// The step's one parameter, whatever its command: a text for the commands that name a target, a
-// number for mcSleep and mcSelect.
-struct StepSpec {
-  TMacroCmd cmd;
-  const char* text = "";
-  qint64 number = 0;
+ private:
+  TControl* Own(TControl* control, const char* name) {
+    control->setObjectName(QLatin1String(name));
+    Classes::InsertComponent(this, control);
+    return control;
+  }
 };
 
 class Macros : public ::testing::Test {
  protected:
-  Macros() : docs(&form) {
-    docs.Build({{"A", 0}, {"B", 0}, {"C", 0}, {"D", 0}, {"E", 0}});
-    form.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-  }
+  Macros() : docs(&form) { docs.Build({{"A", 0}, {"B", 0}, {"C", 0}, {"D", 0}, {"E", 0}}); }
 
   TDoc* PageA() const { return docs.DocList()->Items(0); }
 
-  // A new live step at the end of `macro`, made as a stored step is read.
   static TMacroItem* Add(TCustomMacro* macro, const StepSpec& spec) {
-    TFilerMacroItem stored(nullptr);
-    stored.SetCmd(spec.cmd);
-    const QString text = QLatin1String(spec.text);
-    switch (spec.cmd) {
-      case mcNotify:
-        stored.SetNotify(text);
-        break;
-      case mcExecute:
-        stored.SetMethod(text);
-        break;
-      case mcMouseToPoint:
-        stored.SetPoint(text);
-        break;
-      case mcSleep:
-        stored.SetmSeconds(quint32(spec.number));
-        break;
-      case mcSelect:
-        stored.SetSelectDocIndex(qint32(spec.number));
-        break;
-      default:
-        stored.SetControl(text);
-    }
-    auto* step = static_cast<TMacroItem*>(macro->Add());
-    step->Assign(&stored);
-    return step;
+    return macrotest::AddStep(macro, spec);
   }
 
-  // What steps did, in one line: handler calls, the selected page, the pointer, the pauses, the
-  // button's down state and the paints.
-  std::string Effects() const {
+  // What steps did, in one line: handler calls, the selected page, what the window system was
+  // asked to do and the pauses. A request to delete the form counts once it would be carried out.
+  std::string Effects() {
+    QCoreApplication::sendPostedEvents(&form, QEvent::DeferredDelete);
     QStringList parts = form.calls;
     if (docs.DocList()->SelectedDoc())
       parts << QStringLiteral("selected ") + Label(docs.DocList()->SelectedDoc());
-    if (!recorded.pointer.moves.empty()) {
-      const QPoint at = form.mapFromGlobal(recorded.pointer.pos);
-      parts << QStringLiteral("pointer %1,%2").arg(at.x()).arg(at.y());
-    }
-    // A walk pauses after each pixel: one entry per run of equal pauses.
-    for (std::size_t i = 0; i < recorded.pauses.size(); ++i)
-      if (i == 0 || recorded.pauses[i] != recorded.pauses[i - 1])
-        parts << QStringLiteral("pause %1").arg(recorded.pauses[i]);
-    if (form.button->isDown()) parts << QStringLiteral("button down");
-    if (form.paint_box && form.paint_box->paints != paints_before_)
-      parts << QStringLiteral("painted %1").arg(form.paint_box->paints - paints_before_);
+    parts << controls.log;
+    for (const quint32 ms : recorded.pauses) parts << QStringLiteral("pause %1").arg(ms);
     return parts.join(QStringLiteral(", ")).toStdString();
   }
   void ForgetEffects() {
     form.calls.clear();
     docs.DocList()->SetSelIndex(-1);
-    recorded.Start(form.mapToGlobal(QPoint(3, 4)));
-    paints_before_ = form.paint_box ? form.paint_box->paints : 0;
+    controls.log.clear();
+    recorded.Start(QPoint(3, 4));
   }
 
-  RecordedPointer recorded;
+  RecordedWalk recorded;
+  RecordingControls controls;
   TMacroForm form;
   RecordingDocs docs;
-
- private:
-  int paints_before_ = 0;
 };
 
 // ---- Steps and their names --------------------------------------------------------------------
@@ -169,7 +152,8 @@ TEST_F(Macros, ANewStepNotifiesWithNothingAndSelectingResetsTheIndex) {
   EXPECT_EQ(step->SelectDocIndex(), diNone);
   EXPECT_EQ(step->mSeconds(), 0u);
   EXPECT_EQ(step->Point()->ComponentClass(), &TDesignPoint::staticMetaObject);
-  EXPECT_EQ(step->Control()->ComponentClass(), &QWidget::staticMetaObject);
+  EXPECT_EQ(step->Control()->ComponentClass(), &TControl::staticMetaObject)
+      << "the class the installed window system acts on";
   EXPECT_EQ(step->Method()->GetOwner(), step);
   EXPECT_EQ(step->Doc(), PageA());
   EXPECT_EQ(step->LastDocIndex(), 4);
@@ -303,73 +287,42 @@ TEST_F(Macros, WholeMacrosCopyStepByStepBothWays) {
 // ---- Performing steps -------------------------------------------------------------------------
 
 TEST_F(Macros, TryExecutePerformsAStepOnlyWhenItsTargetIsThere) {
-  struct Case {
-    StepSpec spec;
-    bool passes;
-    const char* effects;
-  } cases[] = {
-      {{mcNotify, "Docs1Change"}, true, "Docs1Change(TDoc)"},
-      {{mcNotify, "docs1change"}, true, "Docs1Change(TDoc)"},
-      {{mcNotify, "Missing"}, false, ""},
-      {{mcNotify, ""}, false, ""},
-      {{mcExecute, "Step"}, true, "Step"},
-      {{mcExecute, "Missing"}, false, ""},
-      // The toolkit's slots of the form are no handlers of it.
-      {{mcExecute, "close"}, false, ""},
-      {{mcExecute, "deleteLater"}, false, ""},
-      {{mcNotify, "deleteLater"}, false, ""},
-      {{mcSelect, "", 4}, true, "selected E"},
-      {{mcSelect, "", 0}, true, "selected A"},
-      {{mcSelect, "", 5}, false, ""},
-      {{mcSelect, "", -1}, true, ""},
-      {{mcSelect, "", -4}, true, "selected A"},  // diNext with none selected: the first page
-      {{mcSelect, "", -3}, true, "selected E"},  // diPrev with none selected: the last page
-      {{mcSelect, "", -8}, false, ""},
-      {{mcSelect, "", 2147483647}, false, ""},
-      {{mcMouseToControl, "Button1"}, true, "pointer 137,92, pause 5"},
-      {{mcMouseToControl, "button1"}, true, "pointer 137,92, pause 5"},
-      {{mcMouseToControl, "Missing"}, false, ""},
-      {{mcMouseToControl, ""}, false, ""},
-      {{mcMouseToPoint, "DesignPoint1"}, true, "pointer 10,-20, pause 1"},
-      {{mcMouseToPoint, "Missing"}, false, ""},
-      // The pointer is not on the button: the press lands beside it.
-      {{mcMouseDown, "Button1"}, true, ""},
-      {{mcMouseDown, "Missing"}, false, ""},
-      {{mcMouseUp, "Missing"}, false, ""},
-      {{mcSleep, "", 0}, true, "pause 0"},
-      {{mcSleep, "", 4294967295}, true, "pause 4294967295"},
-      {{mcRepaint, "PaintBox1"}, true, "painted 1"},
-      {{mcRepaint, "Missing"}, false, ""},
-  };
-  form.point->SetSleepPerPixel(1);
-  for (const Case& c : cases) {
-    TMacroItem* step = Add(PageA()->MacroNext(), c.spec);
-    ForgetEffects();
-    const bool passed = step->TryExecute();
-    const std::string effects = Effects();
-    EXPECT_EQ(passed, c.passes) << step->GetDisplayName().toStdString();
-    EXPECT_EQ(effects, c.effects) << step->GetDisplayName().toStdString();
-    if (form.button->isDown()) SendMouseUp(form.button);
-    form.calls.clear();
-  }
-}
-
-TEST_F(Macros, PressAndReleaseReachTheButtonAtThePointer) {
-  TCustomMacro* macro = PageA()->MacroNext();
-  Add(macro, {mcMouseToControl, "Button1"});
-  Add(macro, {mcMouseDown, "Button1"});
-  Add(macro, {mcMouseUp, "Button1"});
-  ForgetEffects();
-  macro->Run();
-  EXPECT_EQ(Effects(), "Button1Click, pointer 137,92, pause 5");
-
-  // Pressed on the button and released away from it: no click.
-  ForgetEffects();
-  macro->Items(2)->SetCmd(mcMouseToPoint);
-  macro->Items(2)->Point()->SetText(QStringLiteral("DesignPoint1"));
-  Add(macro, {mcMouseUp, "Button1"});
-  macro->Run();
-  EXPECT_TRUE(form.calls.isEmpty()) << form.calls.join(QLatin1Char(' ')).toStdString();
+  macrotest::ExpectTries(
+      PageA()->MacroNext(),
+      {
+          {{mcNotify, "Docs1Change"}, true, "Docs1Change(TDoc)"},
+          {{mcNotify, "docs1change"}, true, "Docs1Change(TDoc)"},
+          {{mcNotify, "Missing"}, false, ""},
+          {{mcNotify, ""}, false, ""},
+          {{mcExecute, "Step"}, true, "Step"},
+          {{mcExecute, "Missing"}, false, ""},
+          // The toolkit's slots of the form are no handlers of it.
+          {{mcExecute, "deleteLater"}, false, ""},
+          {{mcNotify, "deleteLater"}, false, ""},
+          {{mcSelect, "", 4}, true, "selected E"},
+          {{mcSelect, "", 0}, true, "selected A"},
+          {{mcSelect, "", 5}, false, ""},
+          {{mcSelect, "", -1}, true, ""},
+          {{mcSelect, "", -4}, true, "selected A"},  // diNext with none selected: the first page
+          {{mcSelect, "", -3}, true, "selected E"},  // diPrev with none selected: the last page
+          {{mcSelect, "", -8}, false, ""},
+          {{mcSelect, "", 2147483647}, false, ""},
+          {{mcMouseToControl, "Button1"}, true, "pointer to Button1"},
+          {{mcMouseToControl, "button1"}, true, "pointer to Button1"},
+          {{mcMouseToControl, "Missing"}, false, ""},
+          {{mcMouseToControl, ""}, false, ""},
+          {{mcMouseToPoint, "DesignPoint1"}, true, "pointer to DesignPoint1 of Form1"},
+          {{mcMouseToPoint, "Missing"}, false, ""},
+          {{mcMouseDown, "Button1"}, true, "down on Button1"},
+          {{mcMouseDown, "Missing"}, false, ""},
+          {{mcMouseUp, "Button1"}, true, "up on Button1"},
+          {{mcMouseUp, "Missing"}, false, ""},
+          {{mcSleep, "", 0}, true, "pause 0"},
+          {{mcSleep, "", 4294967295}, true, "pause 4294967295"},
+          {{mcRepaint, "PaintBox1"}, true, "painted PaintBox1"},
+          {{mcRepaint, "Missing"}, false, ""},
+      },
+      [&] { ForgetEffects(); }, [&] { return Effects(); });
 }
 
 TEST_F(Macros, ARunStopsAtTheFirstStepThatCannotRun) {
@@ -427,7 +380,7 @@ TEST_F(Macros, TargetsOfTheWrongClassAndMacrosOfNoPageAreInvalidCasts) {
     TMacroItem* step = Add(&macro, spec);
     EXPECT_EQ(Raised([&] { macro.Run(); }), invalid) << step->GetDisplayName().toStdString();
   }
-  EXPECT_TRUE(recorded.pointer.moves.empty());
+  EXPECT_TRUE(controls.log.isEmpty()) << controls.log.join(QLatin1Char(' ')).toStdString();
 
   TMacro on_form(&form);
   TMacroItem* step = Add(&on_form, {mcSelect, "", 0});
@@ -469,7 +422,7 @@ TEST_F(Macros, WithoutTheWidgetSideWidgetStepsSaySo) {
   EXPECT_EQ(Raised([&] { PageA()->MacroNext()->Run(); }),
             "No window system for macro step MouseDown(Button1).");
   Macro::SetControls(previous);
-  EXPECT_FALSE(form.button->isDown());
+  EXPECT_TRUE(controls.log.isEmpty()) << controls.log.join(QLatin1Char(' ')).toStdString();
   (void)step;
 }
 
@@ -538,46 +491,10 @@ TEST_F(Macros, BadStoredMacrosNeverReachAnythingButPublishedHandlers) {
       EXPECT_EQ(Effects(), "") << "a failing step performs nothing: " << c.item;
     }
   }
-  EXPECT_TRUE(form.isVisible());
-}
-
-// A page read from its stored form whose MacroNext walks to the button, presses and releases it:
-// the button's click handler runs.
-TEST_F(Macros, APageWalksToAButtonAndClicksIt) {
-  RecordingDocs read(&form);
-  read.DocList()->ReadText(
-      "object TDocsCompCont\n"
-      "  List = <\n"
-      "    item\n"
-      "      Title = 'Demo'\n"
-      "      MacroNext = <\n"
-      "        item\n"
-      "          Cmd = mcMouseToControl\n"
-      "          Control = 'Button1'\n"
-      "        end\n"
-      "        item\n"
-      "          Cmd = mcMouseDown\n"
-      "          Control = 'Button1'\n"
-      "        end\n"
-      "        item\n"
-      "          Cmd = mcRepaint\n"
-      "          Control = 'PaintBox1'\n"
-      "        end\n"
-      "        item\n"
-      "          Cmd = mcMouseUp\n"
-      "          Control = 'Button1'\n"
-      "        end>\n"
-      "    end>\n"
-      "end\n");
-  TCustomMacro* macro = read.DocList()->Items(0)->MacroNext();
-  ASSERT_EQ(macro->Count(), 4);
-  ForgetEffects();
-  recorded.Start(form.mapToGlobal(QPoint(237, 192)));  // 100 px right of and below the centre
-  macro->Run();
-  EXPECT_EQ(Effects(), "Button1Click, pointer 137,92, pause 5, painted 1");
-  EXPECT_EQ(recorded.pointer.moves.size(), 141u);
+  QCoreApplication::sendPostedEvents(&form, QEvent::DeferredDelete);
+  EXPECT_FALSE(form.calls.contains(QStringLiteral("deleteLater")));
 }
 
 }  // namespace
 
-#include "macro_uitest.moc"
+#include "macro_test.moc"
