@@ -193,7 +193,7 @@ class StreamedReferences : public ::testing::Test {
     Own(&form8, "Form8", &app);
     Own(rich_edit1, "RichEdit1", &form7);
     Own(button1, "Button1", &form8);
-    Own(&not_a_widget, "Timer1", &form7);
+    Own(&not_a_control, "Timer1", &form7);
   }
   static void Own(QObject* component, const char* name, QObject* owner) {
     component->setObjectName(QLatin1String(name));
@@ -210,7 +210,7 @@ class StreamedReferences : public ::testing::Test {
   TStreamForm form7, form8;
   TControl* rich_edit1 = new TControl(&form7);
   TControl* button1 = new TButton(&form8);
-  QObject not_a_widget;
+  QObject not_a_control;
 };
 
 TEST_F(StreamedReferences, NameTheFormsControlsAndHandlersAndResolveAfterReading) {
