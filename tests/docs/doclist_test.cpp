@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include <QWidget>
+#include <QObject>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +15,7 @@ using docstest::Label;
 using docstest::Raised;
 using docstest::RecordingDocs;
 
-class TDocsTestForm : public QWidget, public TCustomForm {
+class TDocsTestForm : public QObject, public TCustomForm {
   Q_OBJECT
   Q_INTERFACES(TCustomForm)
 };
@@ -363,4 +363,4 @@ TEST(DocOwnerForm, PagesFindTheFormOfTheirComponent) {
 
 }  // namespace
 
-#include "doclist_uitest.moc"
+#include "doclist_test.moc"

@@ -401,4 +401,4 @@ TEST(TextFormErrors, DamagedTextNeverCorruptsTheList) {
 
 }  // namespace
 
-#include "storedform_uitest.moc"
+#include "storedform_test.moc"

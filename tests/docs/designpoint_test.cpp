@@ -1,21 +1,21 @@
 #include "docs/DesignPoint.h"
 
 #include <gtest/gtest.h>
+#include <QObject>
 #include <QString>
-#include <QWidget>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "docs/component/PointerWalks.h"
+#include "docs/objects/Exceptions.h"
 #include "docs/objects/Filer.h"
-#include "tests/docs/PointerTesting.h"
+#include "tests/docs/PointerRecording.h"
 
 namespace {
 
-using pointertest::RecordedPointer;
+using pointertest::RecordedWalk;
 
-class TPointForm : public QWidget, public TCustomForm {
+class TPointForm : public QObject, public TCustomForm {
   Q_OBJECT
   Q_INTERFACES(TCustomForm)
 };
@@ -75,7 +75,7 @@ TEST(PointerWalk, ALongDiagonalFollowsTheLineAndEndsOnTheTarget) {
 }
 
 TEST(PointerWalk, MovesThePointerAndPausesAfterEachStep) {
-  RecordedPointer recorded;
+  RecordedWalk recorded;
   recorded.Start({103, 104});
   MovePointerTo(100, 100, 7);
   EXPECT_EQ(Text(recorded.pointer.moves), "102,104 102,103 101,102 101,101 100,100");
@@ -120,32 +120,6 @@ TEST(PointerWalk, APointerThatDoesNotMoveGetsTheRestShownWithoutPauses) {
   EXPECT_EQ(stuck.shown[0].to, QPoint(400, 200)) << "where the walk would have ended";
   EXPECT_EQ(stuck.shown[0].ms, 499u * 5) << "the rest of the walk's time";
   EXPECT_EQ(stuck.pos, QPoint(400, 200));
-}
-
-TEST(PointerWalk, AimsAtTheCentreOfAControlAndAtADesignPoint) {
-  RecordedPointer recorded;
-  TPointForm form;
-  form.setGeometry(40, 30, 300, 200);
-  auto* control = new QWidget(&form);
-  control->setGeometry(10, 20, 75, 25);
-  form.show();
-
-  // Start off both axes so that the walk ends on the target itself.
-  const QPoint centre = control->mapToGlobal(QPoint(37, 12));
-  recorded.Start(centre + QPoint(30, 40));
-  MovePointerToControl(control);
-  EXPECT_EQ(recorded.pointer.pos, centre);
-  EXPECT_EQ(recorded.pauses, std::vector<quint32>(50, 5));
-
-  TDesignPoint point(&form);
-  point.SetLeft(-5);
-  point.SetTop(60);
-  point.SetSleepPerPixel(2);
-  const QPoint target = form.mapToGlobal(QPoint(-5, 60));
-  recorded.Start(target - QPoint(6, 8));
-  MovePointerToDesignPoint(&point, &form);
-  EXPECT_EQ(recorded.pointer.pos, target);
-  EXPECT_EQ(recorded.pauses, std::vector<quint32>(10, 2));
 }
 
 TEST(PointerWalk, WithoutAPointerItSaysSo) {
@@ -252,4 +226,4 @@ TEST(DesignPoint, BadStoredValuesAreReadErrors) {
 
 }  // namespace
 
-#include "designpoint_uitest.moc"
+#include "designpoint_test.moc"

@@ -1,8 +1,8 @@
 #include "docs/FilerSup.h"
 
 #include <gtest/gtest.h>
-#include <QPushButton>
-#include <QWidget>
+#include <QObject>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -13,13 +13,28 @@ namespace {
 
 using docstest::Raised;
 
+// Controls of a form as the core sees them: named objects of two classes.
+class TPanel : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+};
+
+class TButton : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+};
+
 // A form with published handlers: one with a sender, one without, one shared with a descendant.
-class TTestForm : public QWidget, public TCustomForm {
+class TTestForm : public QObject, public TCustomForm {
   Q_OBJECT
   Q_INTERFACES(TCustomForm)
 
  public:
-  using QWidget::QWidget;
+  using QObject::QObject;
   int clicks = 0;
   QObject* last_sender = nullptr;
   QStringList calls;
@@ -190,11 +205,11 @@ class ComponentPaths : public ::testing::Test {
 
   QObject app;
   TTestForm form1, form2;
-  QWidget* pages = new QWidget(&form1);
-  QPushButton* button1 = new QPushButton(pages);  // visual parent: the panel; owner: the form
-  QPushButton* pages_button1 = new QPushButton(pages);
-  QWidget* a = new QWidget(&form1);
-  QPushButton* form2_button1 = new QPushButton(&form2);
+  TPanel* pages = new TPanel(&form1);
+  TButton* button1 = new TButton(pages);  // parent: the panel; owner: the form
+  TButton* pages_button1 = new TButton(pages);
+  TPanel* a = new TPanel(&form1);
+  TButton* form2_button1 = new TButton(&form2);
   TComponentContainer container{&form1};
 };
 
@@ -222,7 +237,7 @@ TEST_F(ComponentPaths, TextResolvesByNameFromTheForm) {
 }
 
 TEST_F(ComponentPaths, APrefixNamingTheFormsOwnComponentIsLookedUpThere) {
-  QWidget shadow(&form1);
+  TPanel shadow(&form1);
   Name(&shadow, "Form2", &form1);
   container.SetText(QStringLiteral("Form2.Button1"));
   EXPECT_EQ(container.Component(), nullptr);
@@ -239,8 +254,8 @@ TEST_F(ComponentPaths, NothingResolvesWhileTheFormIsLoading) {
 }
 
 TEST_F(ComponentPaths, ValueGivesThePathOfAComponentOfTheClass) {
-  container.SetComponentClass(&QPushButton::staticMetaObject);
-  QPushButton unowned;
+  container.SetComponentClass(&TButton::staticMetaObject);
+  TButton unowned;
   unowned.setObjectName(QStringLiteral("Loose"));
   struct Case {
     const char* name;
@@ -307,8 +322,7 @@ TEST(MethodContainers, NameAndCodeAddressFindEachOther) {
       {"ancestor's method", inherited, "Refresh"},
       {"an address of no method", TMethodCode{&QObject::staticMetaObject, 9999}, ""},
       {"an address of another class",
-       TMethodCode{&QPushButton::staticMetaObject, QPushButton::staticMetaObject.methodOffset()},
-       ""},
+       TMethodCode{&QTimer::staticMetaObject, QTimer::staticMetaObject.methodOffset()}, ""},
       {"no address", TPropValue(), ""},
   };
   for (const Case& c : cases) {
@@ -344,12 +358,12 @@ TEST(MethodContainers, AMethodIsCalledOnlyWithTheArgumentsItTakes) {
 
 TEST(Containers, CopyingCarriesTheTextThatTheDestinationResolvesAgain) {
   TTestForm form;
-  QPushButton button(&form);
+  TButton button(&form);
   button.setObjectName(QStringLiteral("Refresh"));
   Classes::InsertComponent(&form, &button);
   TExecuteContainer method(&form);
   TComponentContainer component(&form);
-  component.SetComponentClass(&QPushButton::staticMetaObject);
+  component.SetComponentClass(&TButton::staticMetaObject);
 
   method.SetText(QStringLiteral("Refresh"));
   component.Assign(&method);
@@ -364,4 +378,4 @@ TEST(Containers, CopyingCarriesTheTextThatTheDestinationResolvesAgain) {
 
 }  // namespace
 
-#include "filersup_uitest.moc"
+#include "filersup_test.moc"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPoint>
+#include <vector>
+
+#include "docs/DesignPoint.h"
+
+// What the pointer walk tests share: a pointer that records where it was put and a sleeper that
+// records its pauses instead of waiting. No window system is involved.
+namespace pointertest {
+
+class RecordingPointer : public TPointerDevice {
+ public:
+  QPoint Pos() const override { return pos; }
+  void SetPos(const QPoint& to) override {
+    pos = to;
+    moves.push_back(to);
+  }
+  QPoint pos;
+  std::vector<QPoint> moves;
+};
+
+// While it lives: the recording pointer and the recording sleeper.
+class RecordedWalk {
+ public:
+  RecordedWalk()
+      : previous_device_(Pointer::SetDevice(&pointer)),
+        previous_sleeper_(Pointer::SetSleeper([this](quint32 ms) { pauses.push_back(ms); })) {}
+  ~RecordedWalk() {
+    Pointer::SetDevice(previous_device_);
+    Pointer::SetSleeper(previous_sleeper_);
+  }
+  RecordedWalk(const RecordedWalk&) = delete;
+  RecordedWalk& operator=(const RecordedWalk&) = delete;
+
+  // Puts the pointer at `at` and forgets what was recorded.
+  void Start(const QPoint& at) {
+    pointer.pos = at;
+    pointer.moves.clear();
+    pauses.clear();
+  }
+
+  RecordingPointer pointer;
+  std::vector<quint32> pauses;
+
+ private:
+  TPointerDevice* previous_device_;
+  Pointer::TSleeper previous_sleeper_;
+};
+
+}  // namespace pointertest
