@@ -14,7 +14,10 @@
 #include <QTimer>
 
 #include "app/Accessibility.h"
+#include "app/OperationKind.h"
+#include "app/Shapes.h"
 #include "app/Unit1.h"
+#include "app/logic/Names.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
 #include "controls/LMDBackPanel.h"
@@ -39,6 +42,8 @@ QString Spoken(QWidget* widget, QAccessible::Text text = QAccessible::Name) {
   return accessible ? accessible->text(text) : QStringLiteral("<no accessible interface>");
 }
 
+QString Text(std::string_view name) { return QString::fromUtf8(name); }
+
 std::string Describe(QWidget* widget) {
   return std::string(widget->metaObject()->className()) + " at (" + std::to_string(widget->x()) +
          ", " + std::to_string(widget->y()) + ") in " +
@@ -54,29 +59,30 @@ class AccessibilityTest : public TrainerFixture {
 };
 
 TEST_F(AccessibilityTest, EveryControlSpeaksItsNameInItsRole) {
+  using namespace figuron;
   const struct {
     QWidget* control;
     QString name;
     QAccessible::Role role;
   } table[] = {
-      {form->SpeedButton1, "ИЛИ", QAccessible::CheckBox},
-      {form->SpeedButton2, "И", QAccessible::CheckBox},
-      {form->SpeedButton3, "НЕ", QAccessible::CheckBox},
-      {form->SpeedButton9, "ИСКЛЮЧАЮЩЕЕ ИЛИ", QAccessible::CheckBox},
-      {form->SpeedButton4, "квадрат", QAccessible::CheckBox},
-      {form->SpeedButton5, "круг", QAccessible::CheckBox},
-      {form->SpeedButton6, "треугольник", QAccessible::CheckBox},
-      {form->SpeedButton7, "крест", QAccessible::CheckBox},
-      {form->SpeedButton8, "звезда", QAccessible::CheckBox},
+      {form->SpeedButton1, Text(OperationName(okOr)), QAccessible::CheckBox},
+      {form->SpeedButton2, Text(OperationName(okAnd)), QAccessible::CheckBox},
+      {form->SpeedButton3, Text(OperationName(okNot)), QAccessible::CheckBox},
+      {form->SpeedButton9, Text(OperationName(okXor)), QAccessible::CheckBox},
+      {form->SpeedButton4, Text(ShapeName(skSquare)), QAccessible::CheckBox},
+      {form->SpeedButton5, Text(ShapeName(skCircle)), QAccessible::CheckBox},
+      {form->SpeedButton6, Text(ShapeName(skTriangle)), QAccessible::CheckBox},
+      {form->SpeedButton7, Text(ShapeName(skCross)), QAccessible::CheckBox},
+      {form->SpeedButton8, Text(ShapeName(skStar)), QAccessible::CheckBox},
       {form->FlickerFreePaintBox1, "Рабочее поле", QAccessible::Canvas},
       {form->LMDProgress1, "Ход серии заданий", QAccessible::ProgressBar},
       {form->LMDSimpleLabel1, "Время упражнения", QAccessible::StaticText},
       {form->Label2, "Время", QAccessible::StaticText},
-      {form->LMDSimpleLabel2, "Свободный режим", QAccessible::StaticText},
-      {form->LMDMMButton1, "Подсказка", QAccessible::Button},
-      {form->LMDMMButton4, "Начать игру", QAccessible::Button},
-      {form->LMDMMButton2, "Очистить", QAccessible::Button},
-      {form->LMDMMButton3, "Готово", QAccessible::Button},
+      {form->LMDSimpleLabel2, Text(kFreeModeText), QAccessible::StaticText},
+      {form->LMDMMButton1, Text(kHintCaption), QAccessible::Button},
+      {form->LMDMMButton4, Text(kStartCaption), QAccessible::Button},
+      {form->LMDMMButton2, Text(kClearCaption), QAccessible::Button},
+      {form->LMDMMButton3, Text(kReadyCaption), QAccessible::Button},
       {form->Image1, "Образец", QAccessible::Graphic},
       {form->Image4, "Табло часов", QAccessible::Graphic},
       {form->Shape1, "Фон панели", QAccessible::Graphic},
@@ -110,7 +116,7 @@ TEST_F(AccessibilityTest, NoControlIsNamelessAndNoTwoShareAName) {
 TEST_F(AccessibilityTest, LabelsSpeakTheirCurrentCaptionAndTheClockItsTime) {
   ModalCloser closer;
   form->LMDMMButton4Click();
-  EXPECT_EQ(Spoken(form->LMDSimpleLabel2), QStringLiteral("Построй рисунок по образцу"));
+  EXPECT_EQ(Spoken(form->LMDSimpleLabel2), Text(figuron::kSeriesModeText));
   EXPECT_EQ(Spoken(form->LMDSimpleLabel1, QAccessible::Value), QStringLiteral("00:00"));
   for (int second = 0; second < 75; ++second) form->Timer1Timer();
   EXPECT_EQ(Spoken(form->LMDSimpleLabel1), QStringLiteral("Время упражнения"));
