@@ -290,7 +290,7 @@ void TForm1::CreateMenu() {
   N4 = N1->addAction(Text(figuron::kClearCaption));
   N5 = N1->addAction(Text(figuron::kReadyCaption));
   N1->addSeparator();
-  N10 = N1->addAction(QStringLiteral("Звук включен"));
+  N10 = N1->addAction(Text(figuron::kSoundOnCaption));
   N10->setCheckable(true);
   N10->setChecked(true);
   mnuExit = N1->addAction(QStringLiteral("Выход"));
@@ -569,7 +569,7 @@ void TForm1::N11Click() { ShowHelpPage(*Form7, figuron::kMethodsHelp); }
 
 void TForm1::N10Click() {
   // The action toggles its own check mark before this runs; the caption follows it.
-  N10->setText(N10->isChecked() ? QStringLiteral("Звук включен") : QStringLiteral("Звук выключен"));
+  N10->setText(Text(N10->isChecked() ? figuron::kSoundOnCaption : figuron::kSoundOffCaption));
 }
 
 void TForm1::Timer2Timer() {

@@ -34,6 +34,10 @@ inline constexpr std::string_view kStartCaption = "Начать игру";
 inline constexpr std::string_view kClearCaption = "Очистить";
 inline constexpr std::string_view kReadyCaption = "Готово";
 
+// The sound switch of the settings menu, on and off.
+inline constexpr std::string_view kSoundOnCaption  = "Звук включен";
+inline constexpr std::string_view kSoundOffCaption = "Звук выключен";
+
 // The mode text under the hint button.
 inline constexpr std::string_view kFreeModeText   = "Свободный режим";
 inline constexpr std::string_view kSeriesModeText = "Построй рисунок по образцу";

@@ -174,12 +174,12 @@ TEST_F(AccessibilityTest, ActionsOnTheMainWindowWaitForTheModalDialogToClose) {
     ASSERT_EQ(QApplication::activeModalWidget(), form->Form7);
     press(Accessible(form->LMDMMButton4));
     press(Accessible(form->SpeedButton5));
-    press(menu_item(form->N1, QStringLiteral("Звук включен")));
+    press(menu_item(form->N1, Text(figuron::kSoundOnCaption)));
     QTest::qWait(300);  // a stock button press lands a moment later
     EXPECT_FALSE(form->ExerciseRunning()) << "a series started behind the help page";
     EXPECT_FALSE(form->SpeedButton5->Down());
     EXPECT_TRUE(form->N10->isChecked());
-    EXPECT_EQ(form->N10->text(), QStringLiteral("Звук включен"));
+    EXPECT_EQ(form->N10->text(), Text(figuron::kSoundOnCaption));
     ran_inside = true;
     // The dialog's own button is not blocked.
     for (TLMDMMButton* button : form->Form7->findChildren<TLMDMMButton*>())
@@ -189,9 +189,9 @@ TEST_F(AccessibilityTest, ActionsOnTheMainWindowWaitForTheModalDialogToClose) {
   ASSERT_TRUE(ran_inside);
   EXPECT_FALSE(form->Form7->isVisible());
 
-  press(menu_item(form->N1, QStringLiteral("Звук включен")));
+  press(menu_item(form->N1, Text(figuron::kSoundOnCaption)));
   EXPECT_FALSE(form->N10->isChecked());
-  EXPECT_EQ(form->N10->text(), QStringLiteral("Звук выключен"));
+  EXPECT_EQ(form->N10->text(), Text(figuron::kSoundOffCaption));
   press(Accessible(form->SpeedButton5));
   EXPECT_TRUE(form->SpeedButton5->Down());
   ModalCloser closer;

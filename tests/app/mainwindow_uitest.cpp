@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, WindowAndControlsAreLaidOutAsDesigned) {
   EXPECT_FALSE(form->LMDMMButton1->isEnabled());
   EXPECT_EQ(form->N6->shortcut(), QKeySequence(Qt::Key_F1));
   EXPECT_TRUE(form->N10->isChecked());
-  EXPECT_EQ(form->N10->text(), QStringLiteral("Звук включен"));
+  EXPECT_EQ(form->N10->text(), QString::fromUtf8(figuron::kSoundOnCaption));
   EXPECT_EQ(form->FlickerFreePaintBox1->Color(), kSurface);
   // Tab reaches the working area for keyboard play; a mouse press gives it no focus.
   EXPECT_EQ(form->FlickerFreePaintBox1->focusPolicy(), Qt::TabFocus);
@@ -317,10 +317,10 @@ TEST_F(MainWindowTest, MeterSegmentsShowTheirTasksStatus) {
 TEST_F(MainWindowTest, SoundItemTogglesItsCaption) {
   form->N10->trigger();
   EXPECT_FALSE(form->N10->isChecked());
-  EXPECT_EQ(form->N10->text(), QStringLiteral("Звук выключен"));
+  EXPECT_EQ(form->N10->text(), QString::fromUtf8(figuron::kSoundOffCaption));
   form->N10->trigger();
   EXPECT_TRUE(form->N10->isChecked());
-  EXPECT_EQ(form->N10->text(), QStringLiteral("Звук включен"));
+  EXPECT_EQ(form->N10->text(), QString::fromUtf8(figuron::kSoundOnCaption));
 }
 
 TEST_F(MainWindowTest, ItemsWithoutCommandDoNothing) {

@@ -31,6 +31,8 @@ TEST(Names, EachNameIsTheTextThePupilReads) {
       {kStartCaption, "Начать игру"},
       {kClearCaption, "Очистить"},
       {kReadyCaption, "Готово"},
+      {kSoundOnCaption, "Звук включен"},
+      {kSoundOffCaption, "Звук выключен"},
       {kFreeModeText, "Свободный режим"},
       {kSeriesModeText, "Построй рисунок по образцу"},
   };
