@@ -9,8 +9,10 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/Unit1.h"
+#include "app/logic/Names.h"
+#include "app/logic/OperationKind.h"
 #include "app/logic/Score.h"
+#include "app/logic/Shapes.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
 #include "controls/LMDBackPanel.h"
@@ -219,53 +221,59 @@ QAccessibleInterface* TrainerControls(const QString& key, QObject* object) {
 
 }  // namespace
 
-void NameControlsForScreenReaders(TForm1& form) {
+void NameControlsForScreenReaders(QWidget& window) {
+  using namespace figuron;
+  // clang-format off
   const struct {
-    QWidget* control;
-    const char* name;
+    const char* control;  // the control's name on the window's design
+    std::string_view name;
   } names[] = {
-      {form.SpeedButton1, "ИЛИ"},
-      {form.SpeedButton2, "И"},
-      {form.SpeedButton3, "НЕ"},
-      {form.SpeedButton9, "ИСКЛЮЧАЮЩЕЕ ИЛИ"},
-      {form.Panel1, "Рисование"},
-      {form.Panel3, "Фигуры"},
-      {form.SpeedButton4, "квадрат"},
-      {form.SpeedButton5, "круг"},
-      {form.SpeedButton6, "треугольник"},
-      {form.SpeedButton7, "крест"},
-      {form.SpeedButton8, "звезда"},
-      {form.Panel2, "Рамка рабочего поля"},
-      {form.FlickerFreePaintBox1, "Рабочее поле"},
-      {form.LMDProgress1, "Ход серии заданий"},
-      {form.LMDBackPanel1, "Время и задания"},
-      {form.Shape1, "Фон панели"},
-      {form.Image4, "Табло часов"},
-      {form.LMDSimpleLabel1, "Время упражнения"},
-      {form.LMDMMButton1, "Подсказка"},
-      {form.LMDBackPanel3, "Серия заданий"},
-      {form.Image1, "Образец"},
-      {form.LMDMMButton4, "Начать игру"},
-      {form.LMDMMButton2, "Очистить"},
-      {form.LMDMMButton3, "Готово"},
+      {"SpeedButton1",         OperationName(okOr)},
+      {"SpeedButton2",         OperationName(okAnd)},
+      {"SpeedButton3",         OperationName(okNot)},
+      {"SpeedButton9",         OperationName(okXor)},
+      {"Panel1",               "Рисование"},
+      {"Panel3",               "Фигуры"},
+      {"SpeedButton4",         ShapeName(skSquare)},
+      {"SpeedButton5",         ShapeName(skCircle)},
+      {"SpeedButton6",         ShapeName(skTriangle)},
+      {"SpeedButton7",         ShapeName(skCross)},
+      {"SpeedButton8",         ShapeName(skStar)},
+      {"Panel2",               "Рамка рабочего поля"},
+      {"FlickerFreePaintBox1", "Рабочее поле"},
+      {"LMDProgress1",         "Ход серии заданий"},
+      {"LMDBackPanel1",        "Время и задания"},
+      {"Shape1",               "Фон панели"},
+      {"Image4",               "Табло часов"},
+      {"LMDSimpleLabel1",      "Время упражнения"},
+      {"LMDMMButton1",         kHintCaption},
+      {"LMDBackPanel3",        "Серия заданий"},
+      {"Image1",               "Образец"},
+      {"LMDMMButton4",         kStartCaption},
+      {"LMDMMButton2",         kClearCaption},
+      {"LMDMMButton3",         kReadyCaption},
   };
-  for (const auto& [control, name] : names) control->setAccessibleName(QString::fromUtf8(name));
-  AnnounceLamps(form);
-  AnnounceSeriesProgress(form);
+  // clang-format on
+  for (const auto& [control, name] : names) {
+    if (auto* widget = window.findChild<QWidget*>(QLatin1String(control)))
+      widget->setAccessibleName(QString::fromUtf8(name));
+    else
+      qCritical("the window has no control %s to name for screen readers", control);
+  }
 }
 
-void AnnounceLamps(TForm1& form) {
-  const figuron::LampImages lamps = figuron::LampImagesAt(form.SessionSeconds);
+void AnnounceLamps(const ScreenReaderLamps& lamps, int sessionSeconds) {
+  const figuron::LampImages images = figuron::LampImagesAt(sessionSeconds);
   const struct {
     TImage* lamp;
     bool lit;
     const char* colour;
     const char* meaning;
   } table[] = {
-      {form.Image6, lamps.green == figuron::liGreenLit, "Зелёная", "общее время до 15 минут"},
-      {form.Image3, lamps.yellow == figuron::liYellowLit, "Жёлтая",
+      {lamps.green, images.green == figuron::liGreenLit, "Зелёная", "общее время до 15 минут"},
+      {lamps.yellow, images.yellow == figuron::liYellowLit, "Жёлтая",
        "общее время от 15 до 20 минут"},
-      {form.Image5, lamps.red == figuron::liRedLit, "Красная", "общее время больше 20 минут"},
+      {lamps.red, images.red == figuron::liRedLit, "Красная", "общее время больше 20 минут"},
   };
   for (const auto& row : table) {
     const QString name =
@@ -291,11 +299,10 @@ QString SeriesProgressText(int value, int taskNumber, const std::array<int, 6>& 
   return text;
 }
 
-void AnnounceSeriesProgress(TForm1& form) {
-  const QString text =
-      SeriesProgressText(form.LMDProgress1->Value(), form.TaskNumber, form.TaskStatuses);
-  if (form.LMDProgress1->accessibleDescription() != text)
-    form.LMDProgress1->setAccessibleDescription(text);
+void DescribeSeriesProgress(TLMDProgress& meter, int taskNumber,
+                            const std::array<int, 6>& statuses) {
+  const QString text = SeriesProgressText(meter.Value(), taskNumber, statuses);
+  if (meter.accessibleDescription() != text) meter.setAccessibleDescription(text);
 }
 
 void RenewAccessibleInterfaces(QWidget* window) {

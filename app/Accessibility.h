@@ -4,27 +4,36 @@
 #include <array>
 
 class QWidget;
-class TForm1;
+class TImage;
+class TLMDProgress;
 
 // Gives every control of the main window the name a screen reader speaks: the shape buttons the
-// shape, the operation and big buttons their captions, the lamps and the clock their meaning, the
-// working area, the meter and the panels their role, the labels their current caption. Calling it
-// again is harmless.
+// shape, the operation and big buttons their captions, the clock its meaning, the working area,
+// the meter and the panels their role; labels speak their current caption. The controls are found
+// in `window` by their names on the window's design. Calling it again is harmless.
 //
 // RenewAccessibleInterfaces teaches Qt's accessibility the trainer's own controls (speed buttons as
 // two-state buttons, labels as static text, the meter as a progress bar, images and the working
 // area as pictures, panels as groups), which Qt would otherwise present as bare clients.
-void NameControlsForScreenReaders(TForm1& form);
+void NameControlsForScreenReaders(QWidget& window);
 
-// The lamps' names say whether each is lit; a screen reader hears a lamp go on or off.
-void AnnounceLamps(TForm1& form);
+// The three lamps of the session clock.
+struct ScreenReaderLamps {
+  TImage* green;
+  TImage* yellow;
+  TImage* red;
+};
+// The lamps' names say whether each is lit after `sessionSeconds` of the session; a screen reader
+// hears a lamp go on or off.
+void AnnounceLamps(const ScreenReaderLamps& lamps, int sessionSeconds);
 
 // What the meter tells a screen reader besides its value: in a series the current task and how
 // each went ("задание 2 из 5; 1 — выполнено, 2 — текущее, 3 — не начато, …"), else "свободный
 // режим". `statuses` is indexed by task number 1..5.
 QString SeriesProgressText(int value, int taskNumber, const std::array<int, 6>& statuses);
-// Sets that text as the meter's description, announced when it changes.
-void AnnounceSeriesProgress(TForm1& form);
+// Sets that text, for the meter's value, as the meter's description, announced when it changes.
+void DescribeSeriesProgress(TLMDProgress& meter, int taskNumber,
+                            const std::array<int, 6>& statuses);
 
 // Drops the accessible interfaces of `window` and every widget in it, so that the next question
 // makes them anew. While a screen reader runs, Qt makes an interface for each widget as soon as it

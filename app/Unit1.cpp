@@ -13,6 +13,7 @@
 #include "app/logic/Colors.h"
 #include "app/logic/Composition.h"
 #include "app/logic/Display.h"
+#include "app/logic/Names.h"
 #include "app/logic/Pictograms.h"
 #include "app/logic/Score.h"
 #include "app/logic/Shapes.h"
@@ -61,6 +62,12 @@ const QString kResolutionText = QStringLiteral(
     "измените параметры экрана и запустите программу заново.");
 
 const figuron::FaceColors kSystemFaceColours{clBtnFace, clBtnShadow};
+
+QString Text(std::string_view text) { return QString::fromUtf8(text); }
+
+void ShowHelpPage(TForm7& help, const figuron::HelpPage& page, bool offer_demonstration = true) {
+  help.ShowPage(Text(page.caption), page.index, offer_demonstration);
+}
 
 template <class T>
 T* Place(QWidget* parent, int left, int top, int width, int height) {
@@ -150,19 +157,19 @@ void TForm1::CreateControls() {
   setCentralWidget(client);
 
   const QFont big = BigFont();
-  const auto operation_button = [&](int left, int width, const QString& caption, int kind) {
+  const auto operation_button = [&](int left, int width, int kind) {
     auto* button = Place<TSpeedButton>(client, left, 3, width, 30);
     button->setFont(big);
-    button->SetCaption(caption);
+    button->SetCaption(Text(figuron::OperationName(kind)));
     button->SetGroupIndex(2);
     button->SetAllowAllUp(true);
     button->SetGlyph(figuron::MakeOperationPictogram(kind));
     return button;
   };
-  SpeedButton1 = operation_button(103, 92, QStringLiteral("ИЛИ"), figuron::okOr);
-  SpeedButton2 = operation_button(207, 72, QStringLiteral("И"), figuron::okAnd);
-  SpeedButton3 = operation_button(291, 82, QStringLiteral("НЕ"), figuron::okNot);
-  SpeedButton9 = operation_button(385, 222, QStringLiteral("ИСКЛЮЧАЮЩЕЕ ИЛИ"), figuron::okXor);
+  SpeedButton1 = operation_button(103, 92, figuron::okOr);
+  SpeedButton2 = operation_button(207, 72, figuron::okAnd);
+  SpeedButton3 = operation_button(291, 82, figuron::okNot);
+  SpeedButton9 = operation_button(385, 222, figuron::okXor);
 
   Panel1 = Place<TPanel>(client, 3, 40, 617, 460);
   Panel1->setFont(big);
@@ -214,20 +221,20 @@ void TForm1::CreateControls() {
   Label2->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Label2->SetCaption(QStringLiteral("Время"));
 
-  const auto big_button = [&](QWidget* parent, int left, int top, const QString& caption) {
+  const auto big_button = [&](QWidget* parent, int left, int top, std::string_view caption) {
     auto* button = Place<TLMDMMButton>(parent, left, top, 150, 40);
     button->setFont(big);
-    button->SetCaption(caption);
+    button->SetCaption(Text(caption));
     button->SetColor(ToQColor(clAppWorkSpace));
     return button;
   };
-  LMDMMButton1 = big_button(LMDBackPanel1, 5, 135, QStringLiteral("Подсказка"));
+  LMDMMButton1 = big_button(LMDBackPanel1, 5, 135, figuron::kHintCaption);
   LMDMMButton1->setEnabled(false);
   LMDSimpleLabel2 = Place<TLMDSimpleLabel>(LMDBackPanel1, 2, 190, 155, 81);
   LMDSimpleLabel2->setFont(big);
   LMDSimpleLabel2->SetWordWrap(true);
   LMDSimpleLabel2->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  LMDSimpleLabel2->SetCaption(QStringLiteral("Свободный режим"));
+  LMDSimpleLabel2->SetCaption(Text(figuron::kFreeModeText));
   LMDBackPanel3 = Place<TLMDBackPanel>(LMDBackPanel1, 2, 280, 155, 250);
   LMDBackPanel3->SetTransparent(true);
   LMDBackPanel3->SetColor(ToQColor(clAppWorkSpace));
@@ -235,9 +242,9 @@ void TForm1::CreateControls() {
   Image1->SetCenter(true);
   Image1->SetTransparent(true);
   Image1->SetProportional(true);
-  LMDMMButton4 = big_button(LMDBackPanel3, 2, 11, QStringLiteral("Начать игру"));
-  LMDMMButton2 = big_button(LMDBackPanel3, 2, 151, QStringLiteral("Очистить"));
-  LMDMMButton3 = big_button(LMDBackPanel3, 2, 201, QStringLiteral("Готово"));
+  LMDMMButton4 = big_button(LMDBackPanel3, 2, 11, figuron::kStartCaption);
+  LMDMMButton2 = big_button(LMDBackPanel3, 2, 151, figuron::kClearCaption);
+  LMDMMButton3 = big_button(LMDBackPanel3, 2, 201, figuron::kReadyCaption);
 
   connect(FlickerFreePaintBox1, &TFlickerFreePaintBox::MouseMove, this,
           &TForm1::FlickerFreePaintBox1MouseMove);
@@ -280,15 +287,15 @@ void TForm1::CreateControls() {
 void TForm1::CreateMenu() {
   N1 = menuBar()->addMenu(QStringLiteral("Настройка"));
   N9 = N1->addAction(QStringLiteral("Учебный режим"));
-  N4 = N1->addAction(QStringLiteral("Очистить"));
-  N5 = N1->addAction(QStringLiteral("Готово"));
+  N4 = N1->addAction(Text(figuron::kClearCaption));
+  N5 = N1->addAction(Text(figuron::kReadyCaption));
   N1->addSeparator();
-  N10 = N1->addAction(QStringLiteral("Звук включен"));
+  N10 = N1->addAction(Text(figuron::kSoundOnCaption));
   N10->setCheckable(true);
   N10->setChecked(true);
   mnuExit = N1->addAction(QStringLiteral("Выход"));
   N3 = menuBar()->addMenu(QStringLiteral("Справка"));
-  N11 = N3->addAction(QStringLiteral("Методические указания"));
+  N11 = N3->addAction(Text(figuron::kMethodsHelp.caption));
   N6 = N3->addAction(QStringLiteral("Справка"));
   N6->setShortcut(QKeySequence(Qt::Key_F1));
   N6->setShortcutContext(Qt::WindowShortcut);
@@ -386,6 +393,8 @@ void TForm1::FormCreate() {
 
   SpeedButton1->SetDown(true);
   NameControlsForScreenReaders(*this);
+  AnnounceLamps(*this);
+  AnnounceSeriesProgress(*this);
   OnFirstActivate = [this] {
     if (Form9) Form9->ShowSplash();
     N42Click();
@@ -551,16 +560,16 @@ void TForm1::N4Click() {
 
 void TForm1::N6Click() {
   // A demonstration would stamp over the pupil's task: none is offered during a series.
-  Form7->ShowPage(QStringLiteral("Справочная информация"), 0, !ExerciseRunning());
+  ShowHelpPage(*Form7, figuron::kReferenceHelp, !ExerciseRunning());
 }
 
 void TForm1::N8Click() { Form9->ShowAbout(); }
 
-void TForm1::N11Click() { Form7->ShowPage(QStringLiteral("Методические указания"), 2); }
+void TForm1::N11Click() { ShowHelpPage(*Form7, figuron::kMethodsHelp); }
 
 void TForm1::N10Click() {
   // The action toggles its own check mark before this runs; the caption follows it.
-  N10->setText(N10->isChecked() ? QStringLiteral("Звук включен") : QStringLiteral("Звук выключен"));
+  N10->setText(Text(N10->isChecked() ? figuron::kSoundOnCaption : figuron::kSoundOffCaption));
 }
 
 void TForm1::Timer2Timer() {
@@ -580,6 +589,14 @@ void TForm1::FlickerFreePaintBox1MouseLeave() {
 void TForm1::RemoveOutline() {
   RecomposeAndRepaint(OutlineBox);
   OutlineHidden = true;
+}
+
+void AnnounceLamps(TForm1& form) {
+  AnnounceLamps({form.Image6, form.Image3, form.Image5}, form.SessionSeconds);
+}
+
+void AnnounceSeriesProgress(TForm1& form) {
+  DescribeSeriesProgress(*form.LMDProgress1, form.TaskNumber, form.TaskStatuses);
 }
 
 void TForm1::StartExerciseClock() {
@@ -613,8 +630,8 @@ void TForm1::Timer3Timer() {
 // --- The exercise series -------------------------------------------------------------------
 
 namespace {
-const QString kSeriesText = QStringLiteral("Построй рисунок по образцу");
-const QString kFreeModeText = QStringLiteral("Свободный режим");
+const QString kSeriesText = Text(figuron::kSeriesModeText);
+const QString kFreeModeText = Text(figuron::kFreeModeText);
 enum TaskStatus : int { tsNotBegun = 0, tsCurrent = 1, tsFailed = 2, tsSolved = 3 };
 }  // namespace
 
@@ -624,7 +641,7 @@ void TForm1::N42Click() {
   StopExerciseClock();
   LMDProgress1->SetValue(0);
   AnnounceSeriesProgress(*this);
-  if (Form7) Form7->ShowPage(QStringLiteral("Свободный режим"), 1);
+  if (Form7) ShowHelpPage(*Form7, figuron::kFreeModeHelp);
 }
 
 void TForm1::LMDMMButton4Click() {

@@ -181,3 +181,7 @@ class TForm1 : public QMainWindow, public TCustomForm {
   std::array<TSpeedButton*, 5> ShapeButtons() const;
   std::array<TSpeedButton*, 4> OperationButtons() const;
 };
+
+// The lamps' and the meter's screen-reader texts for the window's present state.
+void AnnounceLamps(TForm1& form);
+void AnnounceSeriesProgress(TForm1& form);

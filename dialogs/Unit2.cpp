@@ -3,13 +3,14 @@
 #include <QString>
 
 #include "app/logic/Hints.h"
+#include "app/logic/Names.h"
 #include "controls/LMDLabel.h"
 #include "controls/LMDMMButton.h"
 #include "controls/Label.h"
 
 TForm2::TForm2(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm(parent, 347, 237) {
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Подсказка"));
+  setWindowTitle(QString::fromUtf8(figuron::kHintCaption));
 
   LMDSimpleLabel1 = new TLMDSimpleLabel(this);
   LMDSimpleLabel1->setGeometry(13, 10, 321, 51);

@@ -8,16 +8,6 @@ constexpr std::string_view kHintSeparator = "  ";
 
 }  // namespace
 
-std::string_view ShapeName(int kind) {
-  return kind >= 1 && kind <= static_cast<int>(ShapeNames.size()) ? ShapeNames[kind - 1]
-                                                                  : std::string_view{};
-}
-
-std::string_view OperationName(int kind) {
-  return kind >= 1 && kind <= static_cast<int>(OperationNames.size()) ? OperationNames[kind - 1]
-                                                                      : std::string_view{};
-}
-
 std::string HintText(const HintRow& row) {
   std::string text(ShapeName(row[1]));
   // Step 2 is in every row; steps 3 and 4 only when their operation is not 0.

@@ -9,11 +9,18 @@
 
 #include "acceptance/AcceptanceX.h"
 #include "app/logic/Colors.h"
+#include "app/logic/Names.h"
 #include "app/logic/TargetTable.h"
 #include "app/logic/Targets.h"
 #include "raster/Bitmap.h"
 
 namespace acceptance {
+
+// Titles of the dialogs the trainer opens, as the window system holds them.
+inline const std::string kFreeModeHelpTitle{figuron::kFreeModeHelp.caption};
+inline const std::string kReferenceHelpTitle{figuron::kReferenceHelp.caption};
+inline const std::string kMethodsHelpTitle{figuron::kMethodsHelp.caption};
+inline const std::string kHintTitle{figuron::kHintCaption};
 
 // Places in the main window's client area (792 x 554 at ratio 1, below the menu bar).
 struct ClientPoint {
@@ -125,7 +132,7 @@ inline std::optional<TrainerOnScreen> StartToFreeMode(const XServer& server,
     return std::nullopt;
   }
   SaveShot(Grab(server, *splash), shots + "-splash");
-  const auto help = WaitForWindow(server, "Свободный режим");
+  const auto help = WaitForWindow(server, kFreeModeHelpTitle);
   if (!help) {
     ADD_FAILURE() << "no free-mode help page: " << DescribeWindows(server);
     return std::nullopt;
@@ -137,7 +144,7 @@ inline std::optional<TrainerOnScreen> StartToFreeMode(const XServer& server,
   }
   TrainerOnScreen trainer(server, *main);
   SaveShot(Grab(server, 0, 0, server.Width(), server.Height()), shots + "-free-mode-help");
-  ReadAndClick(server, "Свободный режим", kHelpOkButton, trainer.Ratio());
+  ReadAndClick(server, kFreeModeHelpTitle, kHelpOkButton, trainer.Ratio());
   return trainer;
 }
 

@@ -58,7 +58,7 @@ TEST(Demonstration, ShowPlaysThePageOnTheMainWindowAndAClickStopsIt) {
   XServer server("1024x768x24");
   ASSERT_TRUE(server.Ok());
   Program figuron(server);
-  const auto help = WaitForWindow(server, "Свободный режим", 30s);
+  const auto help = WaitForWindow(server, kFreeModeHelpTitle, 30s);
   ASSERT_TRUE(help) << DescribeWindows(server) << "\n" << figuron.StandardError();
   const auto main = WaitForWindow(server, "Фигурон", 0s);
   ASSERT_TRUE(main);
@@ -68,7 +68,7 @@ TEST(Demonstration, ShowPlaysThePageOnTheMainWindowAndAClickStopsIt) {
   SaveShot(Grab(server, *help), "demonstration-offered");
   Pause(kReadingPause);
   ClickAt(server, help->x + kShowButton.x, help->y + kShowButton.y);
-  ASSERT_TRUE(WaitForWindowGone(server, "Свободный режим")) << "\"Показать\" closes the page";
+  ASSERT_TRUE(WaitForWindowGone(server, kFreeModeHelpTitle)) << "\"Показать\" closes the page";
   EXPECT_TRUE(WaitUntil([&] { return Differing(trainer.Area(), Stamped({})) == 0; }, 2s))
       << "the main window, empty, shows again while the demonstration begins";
 
@@ -94,11 +94,11 @@ TEST(Demonstration, ShowPlaysThePageOnTheMainWindowAndAClickStopsIt) {
   // clicks while the pointer walks.
   Focus(server, trainer.Window());
   PressKey(server, XK_F1);
-  const auto general = WaitForWindow(server, "Справочная информация", 10s);
+  const auto general = WaitForWindow(server, kReferenceHelpTitle, 10s);
   ASSERT_TRUE(general) << DescribeWindows(server);
   Pause(kReadingPause);
   ClickAt(server, general->x + kShowButton.x, general->y + kShowButton.y);
-  ASSERT_TRUE(WaitForWindowGone(server, "Справочная информация"));
+  ASSERT_TRUE(WaitForWindowGone(server, kReferenceHelpTitle));
   Pause(300ms);
   const auto walking = PointerPosition(server);
   Pause(150ms);

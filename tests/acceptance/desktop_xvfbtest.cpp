@@ -55,7 +55,7 @@ TEST(Desktop, FreeDrawingStampAndF1) {
   // F1 pressed on the keyboard in the main window opens the general help page.
   Focus(server, trainer->Window());
   PressKey(server, XK_F1);
-  const auto help = WaitForWindow(server, "Справочная информация", 10s);
+  const auto help = WaitForWindow(server, kReferenceHelpTitle, 10s);
   ASSERT_TRUE(help) << DescribeWindows(server);
   SaveShot(Grab(server, *help), "free-f1-help");
   // The read-only view keeps its context menu (in Russian); a look at it, then it is dismissed.
@@ -65,8 +65,8 @@ TEST(Desktop, FreeDrawingStampAndF1) {
            "free-help-context-menu");
   PressKey(server, XK_Escape);
   Pause(300ms);
-  ASSERT_TRUE(WaitForWindow(server, "Справочная информация", 0s)) << "Escape closed the help page";
-  ReadAndClick(server, "Справочная информация", kHelpOkButton, trainer->Ratio());
+  ASSERT_TRUE(WaitForWindow(server, kReferenceHelpTitle, 0s)) << "Escape closed the help page";
+  ReadAndClick(server, kReferenceHelpTitle, kHelpOkButton, trainer->Ratio());
 
   // "Выход" ends the program at once, with status 0.
   trainer->PickSettingsItem(0);
@@ -86,9 +86,9 @@ TEST(Desktop, ASeriesTaskFailedThenSolved) {
   trainer->ClickClient(kStartButton);
   Pause(500ms);
   trainer->ClickClient(kHintButton);
-  ASSERT_TRUE(WaitForWindow(server, "Подсказка", 10s)) << DescribeWindows(server);
+  ASSERT_TRUE(WaitForWindow(server, kHintTitle, 10s)) << DescribeWindows(server);
   SaveShot(Grab(server, 0, 0, server.Width(), server.Height()), "series-hint");
-  ReadAndClick(server, "Подсказка", kHintOkButton, trainer->Ratio());
+  ReadAndClick(server, kHintTitle, kHintOkButton, trainer->Ratio());
   // An empty picture is far from any target.
   trainer->ClickClient(kDoneButton);
   ASSERT_TRUE(WaitForWindow(server, "Попробуй еще!", 10s)) << DescribeWindows(server);
@@ -145,7 +145,7 @@ TEST_P(ScaledDesktopTest, EveryWindowIsDrawnAtTheWholeRatioThatFits) {
   ASSERT_TRUE(splash) << DescribeWindows(server) << "\n" << figuron.StandardError();
   EXPECT_EQ(splash->width, 472 * r);
   EXPECT_EQ(splash->height, 298 * r);
-  const auto help = WaitForWindow(server, "Свободный режим");
+  const auto help = WaitForWindow(server, kFreeModeHelpTitle);
   ASSERT_TRUE(help) << DescribeWindows(server);
   EXPECT_EQ(help->width, 391 * r);
   EXPECT_EQ(help->height, 380 * r);
@@ -171,7 +171,7 @@ TEST_P(ScaledDesktopTest, EveryWindowIsDrawnAtTheWholeRatioThatFits) {
   int row = 0;
   while (row < shot.height() && (shot.pixel(left, row) & 0xffffff) != figuron::kSurface) ++row;
   EXPECT_EQ(row, top) << "the area's top edge";
-  ReadAndClick(server, "Свободный режим", kHelpOkButton, r);
+  ReadAndClick(server, kFreeModeHelpTitle, kHelpOkButton, r);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -419,12 +419,9 @@ class Hammer {
   // The closing button of each dialog; of one not known here, the bottom middle.
   static ClientPoint ButtonOf(const WindowInfo& dialog) {
     static const std::map<std::string, ClientPoint> kButtons = {
-        {"О программе", kAboutOkButton},
-        {"Свободный режим", kHelpOkButton},
-        {"Справочная информация", kHelpOkButton},
-        {"Методические указания", kHelpOkButton},
-        {"Успех!", kContinueButton},
-        {"Попробуй еще!", kContinueButton},
+        {"О программе", kAboutOkButton},      {kFreeModeHelpTitle, kHelpOkButton},
+        {kReferenceHelpTitle, kHelpOkButton}, {kMethodsHelpTitle, kHelpOkButton},
+        {"Успех!", kContinueButton},          {"Попробуй еще!", kContinueButton},
         {"Победа!", kContinueButton}};
     const auto known = kButtons.find(dialog.title);
     return known != kButtons.end() ? known->second

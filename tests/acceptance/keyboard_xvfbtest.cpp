@@ -8,10 +8,12 @@
 
 #include <QImage>
 #include <string>
+#include <string_view>
 
 #include "acceptance/AcceptanceX.h"
 #include "acceptance/TrainerOnScreen.h"
 #include "app/logic/Display.h"
+#include "app/logic/Names.h"
 #include "app/logic/OperationKind.h"
 #include "app/logic/Shapes.h"
 #include "raster/Canvas.h"
@@ -23,30 +25,30 @@ using namespace acceptance;
 // Where each control that the keyboard reaches shows its focus frame: the frame's box in the main
 // window's client area (ratio 1), in the Tab order.
 struct Focusable {
-  const char* name;
+  std::string_view name;
   int x, y, width, height;
 };
 // clang-format off
 constexpr Focusable kTabOrder[] = {
-    {"ИЛИ", 106, 6, 86, 24},
-    {"И", 210, 6, 66, 24},
-    {"НЕ", 294, 6, 76, 24},
-    {"ИСКЛЮЧАЮЩЕЕ ИЛИ", 388, 6, 216, 24},
-    {"квадрат", 26, 63, 55, 55},
-    {"круг", 26, 133, 55, 55},
-    {"треугольник", 26, 203, 55, 55},
-    {"крест", 26, 273, 55, 55},
-    {"звезда", 26, 343, 55, 55},
-    {"Рабочее поле", 104, 51, 505, 438},
-    {"Подсказка", 653, 145, 110, 26},
-    {"Начать игру", 652, 301, 110, 26},
-    {"Очистить", 652, 441, 110, 26},
-    {"Готово", 652, 491, 110, 26},
+    {figuron::OperationName(figuron::okOr),      106,   6,  86,  24},
+    {figuron::OperationName(figuron::okAnd),     210,   6,  66,  24},
+    {figuron::OperationName(figuron::okNot),     294,   6,  76,  24},
+    {figuron::OperationName(figuron::okXor),     388,   6, 216,  24},
+    {figuron::ShapeName(figuron::skSquare),       26,  63,  55,  55},
+    {figuron::ShapeName(figuron::skCircle),       26, 133,  55,  55},
+    {figuron::ShapeName(figuron::skTriangle),     26, 203,  55,  55},
+    {figuron::ShapeName(figuron::skCross),        26, 273,  55,  55},
+    {figuron::ShapeName(figuron::skStar),         26, 343,  55,  55},
+    {"Рабочее поле",                             104,  51, 505, 438},
+    {figuron::kHintCaption,                      653, 145, 110,  26},
+    {figuron::kStartCaption,                     652, 301, 110,  26},
+    {figuron::kClearCaption,                     652, 441, 110,  26},
+    {figuron::kReadyCaption,                     652, 491, 110,  26},
 };
 // clang-format on
 constexpr int kWorkAreaStop = 9;
 
-int IndexOf(const std::string& name) {
+int IndexOf(std::string_view name) {
   for (int i = 0; i < static_cast<int>(std::size(kTabOrder)); ++i)
     if (name == kTabOrder[i].name) return i;
   return -1;
@@ -79,7 +81,7 @@ int FocusShown(const XServer& server, const TrainerOnScreen& trainer) {
 
 // Presses Tab (or Shift+Tab when the target lies before) until the named control shows the focus
 // frame; false when it never does.
-bool TabTo(const XServer& server, const TrainerOnScreen& trainer, const std::string& name) {
+bool TabTo(const XServer& server, const TrainerOnScreen& trainer, std::string_view name) {
   const int target = IndexOf(name);
   for (int presses = 0; presses < 20; ++presses) {
     const int now = FocusShown(server, trainer);
@@ -91,7 +93,7 @@ bool TabTo(const XServer& server, const TrainerOnScreen& trainer, const std::str
     Pause(150ms);
   }
   if (FocusShown(server, trainer) == target) return true;
-  SaveShot(Grab(server, trainer.Window()), std::string("keyboard-no-focus-on-") + name);
+  SaveShot(Grab(server, trainer.Window()), std::string("keyboard-no-focus-on-").append(name));
   return false;
 }
 
@@ -142,7 +144,7 @@ TEST(KeyboardPlay, OneTaskOfASeriesToSuccessWithKeysOnly) {
   MovePointer(server, 0, 0);
   Program figuron(server);
 
-  const auto help = WaitForWindow(server, "Свободный режим", 30s);
+  const auto help = WaitForWindow(server, kFreeModeHelpTitle, 30s);
   ASSERT_TRUE(help) << DescribeWindows(server);
   const auto main = WaitForWindow(server, "Фигурон", 0s);
   ASSERT_TRUE(main) << DescribeWindows(server);
@@ -150,7 +152,7 @@ TEST(KeyboardPlay, OneTaskOfASeriesToSuccessWithKeysOnly) {
   Pause(kReadingPause);
   Focus(server, *help);
   PressKey(server, XK_Return);
-  ASSERT_TRUE(WaitForWindowGone(server, "Свободный режим")) << "Enter did not close the help page";
+  ASSERT_TRUE(WaitForWindowGone(server, kFreeModeHelpTitle)) << "Enter did not close the help page";
   BackToMainWindow(server, trainer);
   EXPECT_EQ(FocusShown(server, trainer), -1) << "no frame before the keyboard is used";
 
@@ -168,7 +170,7 @@ TEST(KeyboardPlay, OneTaskOfASeriesToSuccessWithKeysOnly) {
   const raster::Bitmap idle = trainer.Area();
   EXPECT_EQ(idle.CountNot(figuron::kSurface), 0) << "the focus changed the working area";
 
-  ASSERT_TRUE(TabTo(server, trainer, "Начать игру"));
+  ASSERT_TRUE(TabTo(server, trainer, figuron::kStartCaption));
   PressKey(server, XK_Return);
   Pause(1s);
   ASSERT_TRUE(WaitForWindow(server, "Фигурон", 0s));
@@ -204,7 +206,7 @@ TEST(KeyboardPlay, OneTaskOfASeriesToSuccessWithKeysOnly) {
   Pause(300ms);
   SaveShot(Grab(server, trainer.Window()), "keyboard-series-built");
 
-  ASSERT_TRUE(TabTo(server, trainer, "Готово"));
+  ASSERT_TRUE(TabTo(server, trainer, figuron::kReadyCaption));
   PressKey(server, XK_Return);
   const auto verdict = WaitForWindow(server, "Успех!", 10s);
   ASSERT_TRUE(verdict) << DescribeWindows(server);

@@ -87,7 +87,7 @@ TEST(Openbox, SplashCentredUnclosableWhileTheClockTicksThenAStampUnderItsOutline
 
   // It closes by itself; the free-mode help page is read and closed.
   ASSERT_TRUE(WaitForWindowGone(server, "О программе", 10s));
-  ReadAndClick(server, "Свободный режим", kHelpOkButton, trainer.Ratio());
+  ReadAndClick(server, kFreeModeHelpTitle, kHelpOkButton, trainer.Ratio());
 
   // The square's outline under the pointer, and the stamp of a click right under it.
   const QRect area(trainer.X(kWorkArea.x), trainer.Y(kWorkArea.y), 501, 434);

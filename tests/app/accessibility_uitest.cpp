@@ -15,6 +15,9 @@
 
 #include "app/Accessibility.h"
 #include "app/Unit1.h"
+#include "app/logic/Names.h"
+#include "app/logic/OperationKind.h"
+#include "app/logic/Shapes.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
 #include "controls/LMDBackPanel.h"
@@ -39,6 +42,8 @@ QString Spoken(QWidget* widget, QAccessible::Text text = QAccessible::Name) {
   return accessible ? accessible->text(text) : QStringLiteral("<no accessible interface>");
 }
 
+QString Text(std::string_view name) { return QString::fromUtf8(name); }
+
 std::string Describe(QWidget* widget) {
   return std::string(widget->metaObject()->className()) + " at (" + std::to_string(widget->x()) +
          ", " + std::to_string(widget->y()) + ") in " +
@@ -54,29 +59,30 @@ class AccessibilityTest : public TrainerFixture {
 };
 
 TEST_F(AccessibilityTest, EveryControlSpeaksItsNameInItsRole) {
+  using namespace figuron;
   const struct {
     QWidget* control;
     QString name;
     QAccessible::Role role;
   } table[] = {
-      {form->SpeedButton1, "ИЛИ", QAccessible::CheckBox},
-      {form->SpeedButton2, "И", QAccessible::CheckBox},
-      {form->SpeedButton3, "НЕ", QAccessible::CheckBox},
-      {form->SpeedButton9, "ИСКЛЮЧАЮЩЕЕ ИЛИ", QAccessible::CheckBox},
-      {form->SpeedButton4, "квадрат", QAccessible::CheckBox},
-      {form->SpeedButton5, "круг", QAccessible::CheckBox},
-      {form->SpeedButton6, "треугольник", QAccessible::CheckBox},
-      {form->SpeedButton7, "крест", QAccessible::CheckBox},
-      {form->SpeedButton8, "звезда", QAccessible::CheckBox},
+      {form->SpeedButton1, Text(OperationName(okOr)), QAccessible::CheckBox},
+      {form->SpeedButton2, Text(OperationName(okAnd)), QAccessible::CheckBox},
+      {form->SpeedButton3, Text(OperationName(okNot)), QAccessible::CheckBox},
+      {form->SpeedButton9, Text(OperationName(okXor)), QAccessible::CheckBox},
+      {form->SpeedButton4, Text(ShapeName(skSquare)), QAccessible::CheckBox},
+      {form->SpeedButton5, Text(ShapeName(skCircle)), QAccessible::CheckBox},
+      {form->SpeedButton6, Text(ShapeName(skTriangle)), QAccessible::CheckBox},
+      {form->SpeedButton7, Text(ShapeName(skCross)), QAccessible::CheckBox},
+      {form->SpeedButton8, Text(ShapeName(skStar)), QAccessible::CheckBox},
       {form->FlickerFreePaintBox1, "Рабочее поле", QAccessible::Canvas},
       {form->LMDProgress1, "Ход серии заданий", QAccessible::ProgressBar},
       {form->LMDSimpleLabel1, "Время упражнения", QAccessible::StaticText},
       {form->Label2, "Время", QAccessible::StaticText},
-      {form->LMDSimpleLabel2, "Свободный режим", QAccessible::StaticText},
-      {form->LMDMMButton1, "Подсказка", QAccessible::Button},
-      {form->LMDMMButton4, "Начать игру", QAccessible::Button},
-      {form->LMDMMButton2, "Очистить", QAccessible::Button},
-      {form->LMDMMButton3, "Готово", QAccessible::Button},
+      {form->LMDSimpleLabel2, Text(kFreeModeText), QAccessible::StaticText},
+      {form->LMDMMButton1, Text(kHintCaption), QAccessible::Button},
+      {form->LMDMMButton4, Text(kStartCaption), QAccessible::Button},
+      {form->LMDMMButton2, Text(kClearCaption), QAccessible::Button},
+      {form->LMDMMButton3, Text(kReadyCaption), QAccessible::Button},
       {form->Image1, "Образец", QAccessible::Graphic},
       {form->Image4, "Табло часов", QAccessible::Graphic},
       {form->Shape1, "Фон панели", QAccessible::Graphic},
@@ -110,7 +116,7 @@ TEST_F(AccessibilityTest, NoControlIsNamelessAndNoTwoShareAName) {
 TEST_F(AccessibilityTest, LabelsSpeakTheirCurrentCaptionAndTheClockItsTime) {
   ModalCloser closer;
   form->LMDMMButton4Click();
-  EXPECT_EQ(Spoken(form->LMDSimpleLabel2), QStringLiteral("Построй рисунок по образцу"));
+  EXPECT_EQ(Spoken(form->LMDSimpleLabel2), Text(figuron::kSeriesModeText));
   EXPECT_EQ(Spoken(form->LMDSimpleLabel1, QAccessible::Value), QStringLiteral("00:00"));
   for (int second = 0; second < 75; ++second) form->Timer1Timer();
   EXPECT_EQ(Spoken(form->LMDSimpleLabel1), QStringLiteral("Время упражнения"));
@@ -168,12 +174,12 @@ TEST_F(AccessibilityTest, ActionsOnTheMainWindowWaitForTheModalDialogToClose) {
     ASSERT_EQ(QApplication::activeModalWidget(), form->Form7);
     press(Accessible(form->LMDMMButton4));
     press(Accessible(form->SpeedButton5));
-    press(menu_item(form->N1, QStringLiteral("Звук включен")));
+    press(menu_item(form->N1, Text(figuron::kSoundOnCaption)));
     QTest::qWait(300);  // a stock button press lands a moment later
     EXPECT_FALSE(form->ExerciseRunning()) << "a series started behind the help page";
     EXPECT_FALSE(form->SpeedButton5->Down());
     EXPECT_TRUE(form->N10->isChecked());
-    EXPECT_EQ(form->N10->text(), QStringLiteral("Звук включен"));
+    EXPECT_EQ(form->N10->text(), Text(figuron::kSoundOnCaption));
     ran_inside = true;
     // The dialog's own button is not blocked.
     for (TLMDMMButton* button : form->Form7->findChildren<TLMDMMButton*>())
@@ -183,9 +189,9 @@ TEST_F(AccessibilityTest, ActionsOnTheMainWindowWaitForTheModalDialogToClose) {
   ASSERT_TRUE(ran_inside);
   EXPECT_FALSE(form->Form7->isVisible());
 
-  press(menu_item(form->N1, QStringLiteral("Звук включен")));
+  press(menu_item(form->N1, Text(figuron::kSoundOnCaption)));
   EXPECT_FALSE(form->N10->isChecked());
-  EXPECT_EQ(form->N10->text(), QStringLiteral("Звук выключен"));
+  EXPECT_EQ(form->N10->text(), Text(figuron::kSoundOffCaption));
   press(Accessible(form->SpeedButton5));
   EXPECT_TRUE(form->SpeedButton5->Down());
   ModalCloser closer;

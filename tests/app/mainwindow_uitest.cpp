@@ -11,6 +11,7 @@
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "app/logic/Colors.h"
+#include "app/logic/Names.h"
 #include "app/logic/OperationKind.h"
 #include "app/logic/Shapes.h"
 #include "controls/FFPBox.h"
@@ -88,12 +89,29 @@ TEST_F(MainWindowTest, WindowAndControlsAreLaidOutAsDesigned) {
 
   EXPECT_EQ(form->LMDSimpleLabel1->Caption(), QStringLiteral("00:00"));
   EXPECT_EQ(form->Label2->Caption(), QStringLiteral("Время"));
-  EXPECT_EQ(form->LMDSimpleLabel2->Caption(), QStringLiteral("Свободный режим"));
-  EXPECT_EQ(form->LMDMMButton1->Caption(), QStringLiteral("Подсказка"));
+  // The captions are the names the hints, the help and the screen reader use.
+  const struct {
+    QString shown;
+    std::string_view name;
+  } captions[] = {
+      {form->SpeedButton1->Caption(), figuron::OperationName(figuron::okOr)},
+      {form->SpeedButton2->Caption(), figuron::OperationName(figuron::okAnd)},
+      {form->SpeedButton3->Caption(), figuron::OperationName(figuron::okNot)},
+      {form->SpeedButton9->Caption(), figuron::OperationName(figuron::okXor)},
+      {form->LMDSimpleLabel2->Caption(), figuron::kFreeModeText},
+      {form->LMDMMButton1->Caption(), figuron::kHintCaption},
+      {form->LMDMMButton4->Caption(), figuron::kStartCaption},
+      {form->LMDMMButton2->Caption(), figuron::kClearCaption},
+      {form->LMDMMButton3->Caption(), figuron::kReadyCaption},
+      {form->N4->text(), figuron::kClearCaption},
+      {form->N5->text(), figuron::kReadyCaption},
+      {form->N11->text(), figuron::kMethodsHelp.caption},
+  };
+  for (const auto& c : captions) EXPECT_EQ(c.shown, QString::fromUtf8(c.name));
   EXPECT_FALSE(form->LMDMMButton1->isEnabled());
   EXPECT_EQ(form->N6->shortcut(), QKeySequence(Qt::Key_F1));
   EXPECT_TRUE(form->N10->isChecked());
-  EXPECT_EQ(form->N10->text(), QStringLiteral("Звук включен"));
+  EXPECT_EQ(form->N10->text(), QString::fromUtf8(figuron::kSoundOnCaption));
   EXPECT_EQ(form->FlickerFreePaintBox1->Color(), kSurface);
   // Tab reaches the working area for keyboard play; a mouse press gives it no focus.
   EXPECT_EQ(form->FlickerFreePaintBox1->focusPolicy(), Qt::TabFocus);
@@ -261,17 +279,17 @@ TEST_F(MainWindowTest, HelpCommandsShowTheirPagesUnderTheirCaptions) {
   ModalCloser closer;
   const struct {
     QAction* item;
-    QString caption;
-    int page;
-  } cases[] = {{form->N6, QStringLiteral("Справочная информация"), 0},
-               {form->N11, QStringLiteral("Методические указания"), 2},
-               {form->N6, QStringLiteral("Справочная информация"), 0}};
+    figuron::HelpPage page;
+  } cases[] = {{form->N6, figuron::kReferenceHelp},
+               {form->N11, figuron::kMethodsHelp},
+               {form->N6, figuron::kReferenceHelp}};
   for (const auto& c : cases) {
     const qsizetype before = closer.Seen().size();
     c.item->trigger();
     ASSERT_EQ(closer.Seen().size(), before + 1);
-    EXPECT_TRUE(closer.Seen().last().startsWith(c.caption + QLatin1Char('|')));
-    EXPECT_EQ(forms->Form7.Docs1->SelIndex(), c.page);
+    EXPECT_TRUE(
+        closer.Seen().last().startsWith(QString::fromUtf8(c.page.caption) + QLatin1Char('|')));
+    EXPECT_EQ(forms->Form7.Docs1->SelIndex(), c.page.index);
   }
   // F1 reaches the same command.
   EXPECT_EQ(form->N6->shortcut(), QKeySequence(Qt::Key_F1));
@@ -299,10 +317,10 @@ TEST_F(MainWindowTest, MeterSegmentsShowTheirTasksStatus) {
 TEST_F(MainWindowTest, SoundItemTogglesItsCaption) {
   form->N10->trigger();
   EXPECT_FALSE(form->N10->isChecked());
-  EXPECT_EQ(form->N10->text(), QStringLiteral("Звук выключен"));
+  EXPECT_EQ(form->N10->text(), QString::fromUtf8(figuron::kSoundOffCaption));
   form->N10->trigger();
   EXPECT_TRUE(form->N10->isChecked());
-  EXPECT_EQ(form->N10->text(), QStringLiteral("Звук включен"));
+  EXPECT_EQ(form->N10->text(), QString::fromUtf8(figuron::kSoundOnCaption));
 }
 
 TEST_F(MainWindowTest, ItemsWithoutCommandDoNothing) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/logic/Names.h"
 #include "dialogs/DialogHarness.h"
 #include "docs/component/DocsComponent.h"
 #include "tests/docs/DocsTesting.h"
@@ -95,14 +96,13 @@ TEST_F(Form7Test, TheStoredFormReadsBackToTheSameText) {
 TEST_F(Form7Test, EachCallerShowsItsPageUnderItsCaption) {
   struct Case {
     const char* caller;
-    const char* caption;
-    int index;
+    figuron::HelpPage page;
     const char* heading;
   };
   const Case cases[] = {
-      {"N42Click", "Свободный режим", 1, "Помощь"},
-      {"N6Click", "Справочная информация", 0, "Назначение"},
-      {"N11Click", "Методические указания", 2, "О методических указаниях"},
+      {"N42Click", figuron::kFreeModeHelp, "Помощь"},
+      {"N6Click", figuron::kReferenceHelp, "Назначение"},
+      {"N11Click", figuron::kMethodsHelp, "О методических указаниях"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caller);
@@ -110,7 +110,7 @@ TEST_F(Form7Test, EachCallerShowsItsPageUnderItsCaption) {
     std::string shown;
     QWidget* focus = nullptr;
     const dialogtest::ModalRun run = RunModal(
-        dialog_, [&] { dialog_.ShowPage(QString::fromUtf8(c.caption), c.index); },
+        dialog_, [&] { dialog_.ShowPage(QString::fromUtf8(c.page.caption), c.page.index); },
         [&] {
           title = dialog_.windowTitle();
           shown = Shown();
@@ -119,7 +119,7 @@ TEST_F(Form7Test, EachCallerShowsItsPageUnderItsCaption) {
         });
     EXPECT_TRUE(run.seen_modal);
     EXPECT_FALSE(run.force_closed) << "ОК did not close the dialog";
-    EXPECT_EQ(title, QString::fromUtf8(c.caption));
+    EXPECT_EQ(title, QString::fromUtf8(c.page.caption));
     EXPECT_EQ(shown.rfind(c.heading, 0), 0u) << shown.substr(0, 80);
     EXPECT_EQ(focus, dialog_.RichEdit1) << "the view has the focus when the dialog opens";
   }
@@ -225,7 +225,11 @@ TEST_F(Form7Test, ShowClosesTheDialogAndABrokenDemonstrationIsReportedNotRun) {
   // crashes and the dialog stays usable.
   docstest::MessageCapture messages;
   const dialogtest::ModalRun run = RunModal(
-      dialog_, [&] { dialog_.ShowPage(QStringLiteral("Свободный режим"), 1); },
+      dialog_,
+      [&] {
+        dialog_.ShowPage(QString::fromUtf8(figuron::kFreeModeHelp.caption),
+                         figuron::kFreeModeHelp.index);
+      },
       [&] { QTest::mouseClick(dialog_.LMDMMButton2, Qt::LeftButton); });
   EXPECT_TRUE(run.seen_modal);
   EXPECT_FALSE(run.force_closed) << "\"Показать\" closes the dialog";
