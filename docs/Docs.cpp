@@ -23,6 +23,46 @@ TDoc::~TDoc() = default;
 
 TDocList* TDoc::OwnerList() const { return qobject_cast<TDocList*>(GetOwner()); }
 
+qint32 TDoc::LastListIndex() const {
+  const TDocList* list = OwnerList();
+  return list ? list->Count() - 1 : -1;
+}
+
+void TDoc::GoInList(qint32 direction) {
+  TDocList* list = OwnerList();
+  if (!list) return;
+  switch (direction) {
+    case diUpNext:
+      list->GoUpNext();
+      break;
+    case diUp:
+      list->GoUp();
+      break;
+    case diDown:
+      list->GoDown();
+      break;
+    case diNext:
+      list->GoNext();
+      break;
+    case diPrev:
+      list->GoPrev();
+      break;
+    case diBack:
+      list->GoBack();
+      break;
+    default:
+      break;
+  }
+}
+
+bool TDoc::SelectInList(qint32 index) {
+  TDocList* list = OwnerList();
+  TDoc* page = list ? list->Items(index) : nullptr;
+  if (!page) return false;
+  page->SetSelected(true);
+  return true;
+}
+
 int TDoc::Index() const {
   const TDocList* list = OwnerList();
   return list ? list->IndexOf(this) : -1;

@@ -56,7 +56,7 @@ class TRTFStream : public QBuffer {
 
 // One rich-text page of a document list. Its title and level live in the page's entry in the
 // list; every setter reports a change to the list's owner, whether the value changed or not.
-class TDoc : public TOwnedObject {
+class TDoc : public TOwnedObject, public IMacroPage {
   Q_OBJECT
   Q_PROPERTY(int ImageIndex READ ImageIndex WRITE SetImageIndex)
   Q_PROPERTY(TCustomMacro* MacroBack READ MacroBack WRITE SetMacroBack)
@@ -72,6 +72,12 @@ class TDoc : public TOwnedObject {
   ~TDoc() override;
 
   TDocList* OwnerList() const;
+  // The page as its macros' steps see it.
+  QObject* PageObject() override { return this; }
+  bool InList() const override { return OwnerList() != nullptr; }
+  qint32 LastListIndex() const override;
+  void GoInList(qint32 direction) override;
+  bool SelectInList(qint32 index) override;
   // Position in the list, found by identity; -1 without an entry.
   int Index() const;
   // Leading tabs of the entry; -1 without an entry.

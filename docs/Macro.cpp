@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "docs/DesignPoint.h"
-#include "docs/Docs.h"
 
 namespace Macro {
 
@@ -101,17 +100,17 @@ void TMacroItem::SetNotify(TNotifyContainer* notify) {
   Changed();
 }
 
-TDoc* TMacroItem::Doc() const {
+IMacroPage* TMacroItem::Doc() const {
   if (!Collection()) return nullptr;
   QObject* owner = Collection()->GetOwner();
-  return owner ? Classes::ClassCast<TDoc>(owner) : nullptr;
+  if (!owner) return nullptr;
+  if (auto* page = dynamic_cast<IMacroPage*>(owner)) return page;
+  Classes::RaiseInvalidCast();
 }
 
 qint32 TMacroItem::LastDocIndex() const {
-  const TDoc* doc = Doc();
-  if (!doc) return 2147483647;
-  const TDocList* list = doc->OwnerList();
-  return list ? list->Count() - 1 : -1;
+  const IMacroPage* page = Doc();
+  return page ? page->LastListIndex() : 2147483647;
 }
 
 bool TMacroItem::UsesControl() const {
@@ -135,7 +134,8 @@ void TMacroItem::Execute() {
     case mcNotify: {
       const TMethod handler = notify_->GetMethod();
       if (!IsFormHandler(handler.Code)) MissingTarget(this);
-      Classes::CallNotify(handler, Doc());
+      IMacroPage* page = Doc();
+      Classes::CallNotify(handler, page ? page->PageObject() : nullptr);
       break;
     }
     case mcExecute: {
@@ -145,35 +145,13 @@ void TMacroItem::Execute() {
       break;
     }
     case mcSelect: {
-      TDoc* doc = Doc();
-      TDocList* list = doc ? doc->OwnerList() : nullptr;
-      if (!list) MissingTarget(this);
-      switch (select_doc_index_) {
-        case diUpNext:
-          list->GoUpNext();
-          break;
-        case diUp:
-          list->GoUp();
-          break;
-        case diDown:
-          list->GoDown();
-          break;
-        case diNext:
-          list->GoNext();
-          break;
-        case diPrev:
-          list->GoPrev();
-          break;
-        case diBack:
-          list->GoBack();
-          break;
-        case diNone:
-          break;
-        default: {
-          TDoc* page = list->Items(select_doc_index_);
-          if (!page) MissingTarget(this);
-          page->SetSelected(true);
-        }
+      IMacroPage* page = Doc();
+      if (!page || !page->InList()) MissingTarget(this);
+      if (select_doc_index_ == diNone) break;
+      if (select_doc_index_ >= diUpNext && select_doc_index_ <= diBack) {
+        page->GoInList(select_doc_index_);
+      } else if (!page->SelectInList(select_doc_index_)) {
+        MissingTarget(this);
       }
       break;
     }
@@ -214,8 +192,8 @@ bool TMacroItem::TryExecute() {
       passes = HandlerFound(method_.get());
       break;
     case mcSelect: {
-      const TDoc* doc = Doc();
-      passes = doc && doc->OwnerList() && select_doc_index_ >= diUpNext &&
+      const IMacroPage* page = Doc();
+      passes = page && page->InList() && select_doc_index_ >= diUpNext &&
                select_doc_index_ <= LastDocIndex();
       break;
     }

@@ -37,7 +37,6 @@ class EInvalidArgument : public Exception {
   using Exception::Exception;
 };
 
-class TDoc;
 class TDesignPoint;
 
 // Page index codes of a select step that name a direction instead of a page.
@@ -49,6 +48,21 @@ enum TDocIndex : qint32 {
   diPrev = -3,
   diBack = -2,
   diNone = -1,
+};
+
+// What a step needs of the page whose macro holds it: the page as the sender of a notify step, and
+// the page's list for a select step. The document list's pages are such pages.
+class IMacroPage {
+ public:
+  virtual ~IMacroPage() = default;
+  virtual QObject* PageObject() = 0;
+  // Whether the page is in a list, and that list's last index (-1 when it is in none).
+  virtual bool InList() const = 0;
+  virtual qint32 LastListIndex() const = 0;
+  // Moves through the page's list as a direction code (diUpNext .. diBack) says.
+  virtual void GoInList(qint32 direction) = 0;
+  // Selects the list's page at `index`; false when the list has none there.
+  virtual bool SelectInList(qint32 index) = 0;
 };
 
 // What steps need from the window system: the control class, the pointer walks to controls and
@@ -113,7 +127,7 @@ class TMacroItem : public TOwnedObjectCollectionItem {
 
   // The page whose macro holds the step; none outside a collection or an ownerless macro. Raises
   // EInvalidCast when the macro's owner is not a page.
-  TDoc* Doc() const;
+  IMacroPage* Doc() const;
   // The highest page index a select step may name: 2147483647 without a page, -1 for a page
   // of no list, else the last index of the page's list.
   virtual qint32 LastDocIndex() const;
