@@ -276,7 +276,9 @@ void AnnounceLamps(TForm1& form) {
   }
 }
 
-QString SeriesProgressText(int value, int taskNumber, const std::array<int, 6>& statuses) {
+QString SeriesProgressText(
+    int value, int taskNumber,
+    const std::array<figuron::TaskStatus, figuron::kSeriesTasks + 1>& statuses) {
   if (value == 0) return QStringLiteral("свободный режим");
   static const char* const kStatusTexts[] = {"не начато", "текущее", "не получилось", "выполнено"};
   QString text = taskNumber >= 1 && taskNumber <= 5
@@ -292,8 +294,8 @@ QString SeriesProgressText(int value, int taskNumber, const std::array<int, 6>& 
 }
 
 void AnnounceSeriesProgress(TForm1& form) {
-  const QString text =
-      SeriesProgressText(form.LMDProgress1->Value(), form.TaskNumber, form.TaskStatuses);
+  const QString text = SeriesProgressText(form.LMDProgress1->Value(), form.Series.TaskNumber(),
+                                          form.Series.TaskStatuses());
   if (form.LMDProgress1->accessibleDescription() != text)
     form.LMDProgress1->setAccessibleDescription(text);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "app/logic/Series.h"
+
 class QWidget;
 class TForm1;
 
@@ -22,7 +24,9 @@ void AnnounceLamps(TForm1& form);
 // What the meter tells a screen reader besides its value: in a series the current task and how
 // each went ("задание 2 из 5; 1 — выполнено, 2 — текущее, 3 — не начато, …"), else "свободный
 // режим". `statuses` is indexed by task number 1..5.
-QString SeriesProgressText(int value, int taskNumber, const std::array<int, 6>& statuses);
+QString SeriesProgressText(
+    int value, int taskNumber,
+    const std::array<figuron::TaskStatus, figuron::kSeriesTasks + 1>& statuses);
 // Sets that text as the meter's description, announced when it changes.
 void AnnounceSeriesProgress(TForm1& form);
 
