@@ -175,30 +175,28 @@ TEST(Series, EachMeterSegmentShowsItsTaskAndNoOtherSegmentHasOne) {
 // Before the first series and after the fifth task no task is under way: a check, the next task
 // or a task begun change nothing and draw no variant.
 TEST(Series, OutsideASeriesChecksAndTasksChangeNothing) {
-  ScriptedSeries before;
-  before.series.SetTargetSignature(kTarget);
-  EXPECT_EQ(before.series.Check(kNear), CheckOutcome::kNoTask);
-  EXPECT_EQ(before.series.Check(kEmpty), CheckOutcome::kNoTask);
-  before.series.Advance();
-  before.series.BeginTask();
-  EXPECT_EQ(before.series.TaskNumber(), 0);
-  EXPECT_EQ(before.series.FailCount(), 0);
-  EXPECT_EQ(Statuses(before.series), "00000");
-  EXPECT_TRUE(before.bounds.empty());
-
-  ScriptedSeries after;
-  after.StartAndBegin();
-  for (int task = 1; task <= kSeriesTasks; ++task) after.Solve();
-  ASSERT_EQ(after.series.TaskNumber(), 6);
-  const std::size_t draws = after.bounds.size();
-  EXPECT_EQ(after.series.Check(kEmpty), CheckOutcome::kNoTask);
-  EXPECT_EQ(after.series.Check(kNear), CheckOutcome::kNoTask);
-  after.series.Advance();
-  after.series.BeginTask();
-  EXPECT_EQ(after.series.TaskNumber(), 6);
-  EXPECT_EQ(after.series.FailCount(), 0);
-  EXPECT_EQ(Statuses(after.series), "33333");
-  EXPECT_EQ(after.bounds.size(), draws);
+  const struct {
+    const char* when;
+    int solved;  // tasks solved after a start; -1 for no start at all
+    int task;
+    const char* statuses;
+  } cases[] = {{"before the first series", -1, 0, "00000"},
+               {"after the fifth task", kSeriesTasks, 6, "33333"}};
+  for (const auto& c : cases) {
+    ScriptedSeries s;
+    s.series.SetTargetSignature(kTarget);
+    if (c.solved >= 0) s.StartAndBegin();
+    for (int task = 1; task <= c.solved; ++task) s.Solve();
+    const std::size_t draws = s.bounds.size();
+    EXPECT_EQ(s.series.Check(kNear), CheckOutcome::kNoTask) << c.when;
+    EXPECT_EQ(s.series.Check(kEmpty), CheckOutcome::kNoTask) << c.when;
+    s.series.Advance();
+    s.series.BeginTask();
+    EXPECT_EQ(s.series.TaskNumber(), c.task) << c.when;
+    EXPECT_EQ(s.series.FailCount(), 0) << c.when;
+    EXPECT_EQ(Statuses(s.series), c.statuses) << c.when;
+    EXPECT_EQ(s.bounds.size(), draws) << c.when << ": no variant drawn";
+  }
 }
 
 // Without a source of its own a series draws each variant from the program's generator, once

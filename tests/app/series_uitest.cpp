@@ -170,6 +170,38 @@ TEST_F(SeriesTest, ANewSeriesResetsCountersButNotTheSessionClock) {
   EXPECT_EQ(form->SessionSeconds, 1);
 }
 
+// "Готово"'s handler can also run outside a series (a demonstration's step may name it): before
+// the first series and after a finished one there is no task to judge, and nothing happens.
+TEST_F(SeriesTest, ACheckOutsideASeriesDoesNothing) {
+  ModalCloser closer;
+  const auto expect_nothing = [&](const char* when, int task, const char* statuses) {
+    const qsizetype dialogs = closer.Seen().size();
+    const QStringList sounds = player.played;
+    const int fails = Series().FailCount();
+    form->LMDMMButton3Click();
+    EXPECT_EQ(closer.Seen().size(), dialogs) << when;
+    EXPECT_EQ(player.played, sounds) << when;
+    EXPECT_EQ(Series().FailCount(), fails) << when;
+    EXPECT_EQ(Series().TaskNumber(), task) << when;
+    std::string shown;
+    for (int t = 1; t <= 5; ++t) shown += char('0' + Series().TaskStatuses()[t]);
+    EXPECT_EQ(shown, statuses) << when;
+    EXPECT_FALSE(form->LMDMMButton1->isEnabled()) << when << ": still free mode";
+  };
+  expect_nothing("before the first series", 0, "00000");
+
+  form->Series = figuron::TSeries([](int) { return 0; });
+  Click(form->LMDMMButton4);
+  Click(form->LMDMMButton3);  // one failure
+  for (int task = 1; task <= 5; ++task) {
+    pupil->BuildCurrentTarget();
+    Click(form->LMDMMButton3);
+  }
+  ASSERT_EQ(Series().TaskNumber(), 6);
+  ASSERT_EQ(Series().FailCount(), 1);
+  expect_nothing("after a finished series", 6, "33333");
+}
+
 // Every target, whichever variant the series picks, can be solved by following its hint: five
 // series, each drawing one variant for all its tasks, played to their victory.
 TEST_F(SeriesTest, EveryTargetIsSolvedByItsHint) {
