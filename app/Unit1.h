@@ -135,8 +135,7 @@ class TForm1 : public QMainWindow, public TCustomForm {
   // The kind of the first shape button down (0 if none), the operation likewise.
   int SelectedShape() const;
   int SelectedOperation() const;
-  // The shape buttons by shape kind - 1 (square first), the operation buttons by operation kind
-  // - 1.
+  // The shape and the operation buttons, each at its kind less one (the square's and OR's first).
   std::array<TSpeedButton*, 5> ShapeButtons() const;
   std::array<TSpeedButton*, 4> OperationButtons() const;
 
