@@ -284,7 +284,9 @@ void AnnounceLamps(const ScreenReaderLamps& lamps, int sessionSeconds) {
   }
 }
 
-QString SeriesProgressText(int value, int taskNumber, const std::array<int, 6>& statuses) {
+QString SeriesProgressText(
+    int value, int taskNumber,
+    const std::array<figuron::TaskStatus, figuron::kSeriesTasks + 1>& statuses) {
   if (value == 0) return QStringLiteral("свободный режим");
   static const char* const kStatusTexts[] = {"не начато", "текущее", "не получилось", "выполнено"};
   QString text = taskNumber >= 1 && taskNumber <= 5
@@ -299,8 +301,9 @@ QString SeriesProgressText(int value, int taskNumber, const std::array<int, 6>& 
   return text;
 }
 
-void DescribeSeriesProgress(TLMDProgress& meter, int taskNumber,
-                            const std::array<int, 6>& statuses) {
+void DescribeSeriesProgress(
+    TLMDProgress& meter, int taskNumber,
+    const std::array<figuron::TaskStatus, figuron::kSeriesTasks + 1>& statuses) {
   const QString text = SeriesProgressText(meter.Value(), taskNumber, statuses);
   if (meter.accessibleDescription() != text) meter.setAccessibleDescription(text);
 }

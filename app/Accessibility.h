@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "app/logic/Series.h"
+
 class QWidget;
 class TImage;
 class TLMDProgress;
@@ -30,10 +32,13 @@ void AnnounceLamps(const ScreenReaderLamps& lamps, int sessionSeconds);
 // What the meter tells a screen reader besides its value: in a series the current task and how
 // each went ("задание 2 из 5; 1 — выполнено, 2 — текущее, 3 — не начато, …"), else "свободный
 // режим". `statuses` is indexed by task number 1..5.
-QString SeriesProgressText(int value, int taskNumber, const std::array<int, 6>& statuses);
+QString SeriesProgressText(
+    int value, int taskNumber,
+    const std::array<figuron::TaskStatus, figuron::kSeriesTasks + 1>& statuses);
 // Sets that text, for the meter's value, as the meter's description, announced when it changes.
-void DescribeSeriesProgress(TLMDProgress& meter, int taskNumber,
-                            const std::array<int, 6>& statuses);
+void DescribeSeriesProgress(
+    TLMDProgress& meter, int taskNumber,
+    const std::array<figuron::TaskStatus, figuron::kSeriesTasks + 1>& statuses);
 
 // Drops the accessible interfaces of `window` and every widget in it, so that the next question
 // makes them anew. While a screen reader runs, Qt makes an interface for each widget as soon as it

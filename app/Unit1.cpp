@@ -42,7 +42,6 @@
 #include "platform/Screen.h"
 #include "platform/Sound.h"
 #include "platform/SystemColors.h"
-#include "random/RNDGen.h"
 #include "raster/BmpFile.h"
 #include "raster/Canvas.h"
 
@@ -596,20 +595,20 @@ void AnnounceLamps(TForm1& form) {
 }
 
 void AnnounceSeriesProgress(TForm1& form) {
-  DescribeSeriesProgress(*form.LMDProgress1, form.TaskNumber, form.TaskStatuses);
+  DescribeSeriesProgress(*form.LMDProgress1, form.Series.TaskNumber(), form.Series.TaskStatuses());
 }
 
 void TForm1::StartExerciseClock() {
   Timer1->start();
-  ExerciseSeconds = 0;
+  Series.RestartClock();
   LMDSimpleLabel1->SetCaption(QStringLiteral("00:00"));
 }
 
 void TForm1::StopExerciseClock() { Timer1->stop(); }
 
 void TForm1::Timer1Timer() {
-  ++ExerciseSeconds;
-  LMDSimpleLabel1->SetCaption(QString::fromStdString(figuron::TimeText(ExerciseSeconds)));
+  Series.Tick();
+  LMDSimpleLabel1->SetCaption(QString::fromStdString(figuron::TimeText(Series.ExerciseSeconds())));
 }
 
 void TForm1::Timer3Timer() {
@@ -632,7 +631,6 @@ void TForm1::Timer3Timer() {
 namespace {
 const QString kSeriesText = Text(figuron::kSeriesModeText);
 const QString kFreeModeText = Text(figuron::kFreeModeText);
-enum TaskStatus : int { tsNotBegun = 0, tsCurrent = 1, tsFailed = 2, tsSolved = 3 };
 }  // namespace
 
 void TForm1::N42Click() {
@@ -650,10 +648,7 @@ void TForm1::LMDMMButton4Click() {
   LMDMMButton3->show();
   LMDMMButton4->hide();
   StartExerciseClock();
-  HintCount = 0;
-  FailCount = 0;
-  TaskNumber = 1;
-  TaskStatuses.fill(tsNotBegun);
+  Series.Start();
   LoadNextTarget();
   LMDProgress1->SetValue(5);
   AnnounceSeriesProgress(*this);
@@ -662,62 +657,65 @@ void TForm1::LMDMMButton4Click() {
 }
 
 void TForm1::LMDMMButton3Click() {
-  const figuron::ShapeSignature picture = figuron::ComputeShapeSignature(PictureBitmap);
-  if (figuron::SignaturesMatch(picture, TargetSignature)) {
-    TaskStatuses[TaskNumber] = tsSolved;
-    AnnounceSeriesProgress(*this);
-    if (N10->isChecked()) PlaySoundResource(QStringLiteral("Sound2"));
-    Form8->InitializeAndShow(QStringLiteral("Рисунок получился!"), QStringLiteral("Успех!"),
-                             TForm8::kIconInformation);
-    ++TaskNumber;
-    if (TaskNumber <= 5) {
-      LoadNextTarget();
-      N4Click();
+  const figuron::CheckOutcome outcome = Series.Check(figuron::ComputeShapeSignature(PictureBitmap));
+  switch (outcome) {
+    case figuron::CheckOutcome::kNoTask:
+      return;
+    case figuron::CheckOutcome::kFailed:
+      AnnounceSeriesProgress(*this);
+      if (N10->isChecked()) PlaySoundResource(QStringLiteral("Sound3"));
+      Form8->InitializeAndShow(QStringLiteral("Рисунок существенно\r\nотличается от образца."),
+                               QStringLiteral("Попробуй еще!"), TForm8::kIconWarning);
       LMDProgress1->update();
-    } else {
-      LMDProgress1->update();
-      const QString score =
-          QString::fromStdString(figuron::ComputeScore(ExerciseSeconds, FailCount, HintCount));
-      Form8->InitializeAndShow(
-          QStringLiteral("Поздравляем с успехом!\r\nВаши очки: ") + score + QStringLiteral("."),
-          QStringLiteral("Победа!"), TForm8::kIconInformation);
-      Image1->hide();
-      LMDSimpleLabel2->SetCaption(kFreeModeText);
-      LMDMMButton1->setEnabled(false);
-      N42Click();
-      N4Click();
-    }
-  } else {
-    ++FailCount;
-    TaskStatuses[TaskNumber] = tsFailed;
-    AnnounceSeriesProgress(*this);
-    if (N10->isChecked()) PlaySoundResource(QStringLiteral("Sound3"));
-    Form8->InitializeAndShow(QStringLiteral("Рисунок существенно\r\nотличается от образца."),
-                             QStringLiteral("Попробуй еще!"), TForm8::kIconWarning);
-    LMDProgress1->update();
+      return;
+    case figuron::CheckOutcome::kNextTask:
+    case figuron::CheckOutcome::kVictory:
+      break;
   }
+  AnnounceSeriesProgress(*this);
+  if (N10->isChecked()) PlaySoundResource(QStringLiteral("Sound2"));
+  Form8->InitializeAndShow(QStringLiteral("Рисунок получился!"), QStringLiteral("Успех!"),
+                           TForm8::kIconInformation);
+  Series.Advance();
+  if (outcome == figuron::CheckOutcome::kNextTask) {
+    LoadNextTarget();
+    N4Click();
+    LMDProgress1->update();
+    return;
+  }
+  LMDProgress1->update();
+  // The clock ran on while the success was shown: that time counts.
+  const QString score = QString::fromStdString(Series.ScoreText());
+  Form8->InitializeAndShow(
+      QStringLiteral("Поздравляем с успехом!\r\nВаши очки: ") + score + QStringLiteral("."),
+      QStringLiteral("Победа!"), TForm8::kIconInformation);
+  Image1->hide();
+  LMDSimpleLabel2->SetCaption(kFreeModeText);
+  LMDMMButton1->setEnabled(false);
+  N42Click();
+  N4Click();
 }
 
 QColor TForm1::LMDProgress1GetColor(int nr, QColor proposed) {
-  if (nr < 0 || nr > 4) return proposed;
-  switch (TaskStatuses[nr + 1]) {
-    case tsNotBegun:
+  const std::optional<figuron::TaskStatus> status = Series.SegmentStatus(nr);
+  if (!status) return proposed;
+  switch (*status) {
+    case figuron::tsNotBegun:
       return ToQColor(clHighlight);
-    case tsCurrent:
+    case figuron::tsCurrent:
       return ToQColor(clBtnHighlight);
-    case tsFailed:
+    case figuron::tsFailed:
       return QColor(255, 0, 0);
-    case tsSolved:
+    case figuron::tsSolved:
       return QColor(0, 255, 0);
-    default:
-      return proposed;
   }
+  return proposed;
 }
 
 void TForm1::LoadNextTarget() {
-  TaskStatuses[TaskNumber] = tsCurrent;
-  VariantNumber = rndgen::RandomBelow(5) + 1;
-  const QString name = QStringLiteral("Test%1%2").arg(TaskNumber).arg(VariantNumber);
+  Series.BeginTask();
+  const QString name =
+      QStringLiteral("Test%1%2").arg(Series.TaskNumber()).arg(Series.VariantNumber());
   raster::Bitmap target;
   if (const auto bytes = FindResource(QStringLiteral("BITMAP"), name)) {
     try {
@@ -732,11 +730,13 @@ void TForm1::LoadNextTarget() {
   }
   figuron::BuildTargetOverlay(TargetOverlay, target);
   Image1->SetPicture(figuron::MakeTargetThumbnail(target));
-  TargetSignature = figuron::ComputeShapeSignature(target);
+  Series.SetTargetSignature(figuron::ComputeShapeSignature(target));
   AnnounceSeriesProgress(*this);
 }
 
 void TForm1::LMDMMButton1Click() {
-  ++HintCount;
-  Form2->ShowHintFor(TaskNumber, VariantNumber);
+  // A stored step may call this outside a series too: there is no task to hint at then.
+  if (!Series.TaskUnderWay()) return;
+  Series.CountHint();
+  Form2->ShowHintFor(Series.TaskNumber(), Series.VariantNumber());
 }

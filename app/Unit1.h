@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/logic/Colors.h"
+#include "app/logic/Series.h"
 #include "app/logic/Signature.h"
 #include "controls/LMDImageList.h"
 #include "docs/objects/Component.h"
@@ -100,14 +101,10 @@ class TForm1 : public QMainWindow, public TCustomForm {
   QPoint KeyboardPoint{figuron::kWorkAreaWidth / 2, figuron::kWorkAreaHeight / 2};
   bool OutlineByKeyboard = false;
   raster::Box OutlineBox;  // where the display holds an outline (empty when it holds none)
-  int TaskNumber = 0;
-  int VariantNumber = 0;
-  std::array<int, 6> TaskStatuses{};  // indexed by task number 1..5
-  int FailCount = 0;
-  int HintCount = 0;
-  int ExerciseSeconds = 0;
+  // The exercise series: its tasks, their statuses, the counters, the target's signature and the
+  // exercise seconds.
+  figuron::TSeries Series;
   int SessionSeconds = 0;
-  figuron::ShapeSignature TargetSignature{};
 
   // The dialogs the window shows; made after it (they use its button faces).
   TForm7* Form7 = nullptr;
@@ -138,6 +135,9 @@ class TForm1 : public QMainWindow, public TCustomForm {
   // The kind of the first shape button down (0 if none), the operation likewise.
   int SelectedShape() const;
   int SelectedOperation() const;
+  // The shape and the operation buttons, each at its kind less one (the square's and OR's first).
+  std::array<TSpeedButton*, 5> ShapeButtons() const;
+  std::array<TSpeedButton*, 4> OperationButtons() const;
 
   // Keyboard play and the pointer's leaving of the working area; not among the published handlers.
   void FlickerFreePaintBox1MouseLeave();
@@ -178,8 +178,6 @@ class TForm1 : public QMainWindow, public TCustomForm {
   void CreateTimers();
   // Names the controls, timers and menu items as on the design; the window owns them all.
   void OwnComponents();
-  std::array<TSpeedButton*, 5> ShapeButtons() const;
-  std::array<TSpeedButton*, 4> OperationButtons() const;
 };
 
 // The lamps' and the meter's screen-reader texts for the window's present state.

@@ -15,6 +15,7 @@
 #include "app/logic/Shapes.h"
 #include "app/logic/TargetTable.h"
 #include "app/logic/Targets.h"
+#include "support/PupilMoves.h"
 
 namespace {
 
@@ -101,14 +102,12 @@ TEST(Desktop, ASeriesTaskFailedThenSolved) {
 
   // The target's stamps, clicked as a pupil would: operation, shape, the point in the area. After
   // the series starts OR is down; each stamp releases both buttons.
-  const raster::Point at = figuron::TargetOffset(figuron::kWorkAreaWidth, figuron::kWorkAreaHeight,
-                                                 target->width, target->height);
-  for (int i = 0; i < target->StampCount(); ++i) {
-    const figuron::TargetStamp& stamp = target->stamps[i];
-    if (i > 0 || stamp.operation != figuron::okOr)
-      trainer->ClickClient(OperationButton(stamp.operation));
-    trainer->ClickClient(ShapeButton(stamp.shape));
-    trainer->ClickArea(at.x + stamp.left + 100, at.y + stamp.top + 100);
+  const auto stamps = testsupport::PupilStamps(target->task, target->variant);
+  for (std::size_t i = 0; i < stamps.size(); ++i) {
+    if (i > 0 || stamps[i].operation != figuron::okOr)
+      trainer->ClickClient(OperationButton(stamps[i].operation));
+    trainer->ClickClient(ShapeButton(stamps[i].shape));
+    trainer->ClickArea(stamps[i].at.x, stamps[i].at.y);
   }
   Pause(300ms);
   SaveShot(Grab(server, trainer->Window()), "series-built");

@@ -17,6 +17,7 @@
 #include "app/logic/OperationKind.h"
 #include "app/logic/Shapes.h"
 #include "raster/Canvas.h"
+#include "support/PupilMoves.h"
 
 namespace {
 
@@ -180,10 +181,9 @@ TEST(KeyboardPlay, OneTaskOfASeriesToSuccessWithKeysOnly) {
 
   // Each stamp: its operation and shape pressed with Space, the box moved with the arrows to the
   // place the target needs, Enter to stamp. OR is down after the start; each stamp releases both.
-  const raster::Point offset = figuron::TargetOffset(
-      figuron::kWorkAreaWidth, figuron::kWorkAreaHeight, target->width, target->height);
-  for (int i = 0; i < target->StampCount(); ++i) {
-    const figuron::TargetStamp& stamp = target->stamps[i];
+  const auto stamps = testsupport::PupilStamps(target->task, target->variant);
+  for (int i = 0; i < static_cast<int>(stamps.size()); ++i) {
+    const testsupport::PupilStamp& stamp = stamps[i];
     if (i > 0 || stamp.operation != figuron::okOr) {
       ASSERT_TRUE(TabTo(server, trainer, kTabOrder[stamp.operation - 1].name));
       PressKey(server, XK_space);
@@ -194,7 +194,7 @@ TEST(KeyboardPlay, OneTaskOfASeriesToSuccessWithKeysOnly) {
     Pause(300ms);
     const auto at = OutlineCentre(trainer.Area(), stamp.shape);
     ASSERT_TRUE(at) << "no outline of the chosen shape in the focused working area";
-    const raster::Point to{offset.x + stamp.left + 100, offset.y + stamp.top + 100};
+    const raster::Point to = stamp.at;
     MoveStampBox(server, *at, to);
     Pause(300ms);
     const auto moved = OutlineCentre(trainer.Area(), stamp.shape);

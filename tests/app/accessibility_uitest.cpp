@@ -217,25 +217,26 @@ TEST_F(AccessibilityTest, TheMeterIsAProgressBarOfTheFiveTasks) {
 namespace {
 
 TEST(SeriesProgressText, SaysTheCurrentTaskAndHowEachWent) {
+  using enum figuron::TaskStatus;
   const struct {
     int value, task;
-    std::array<int, 6> statuses;
+    std::array<figuron::TaskStatus, 6> statuses;
     const char* said;
   } table[] = {
       {0, 0, {}, "свободный режим"},
-      {0, 6, {0, 3, 3, 3, 3, 3}, "свободный режим"},
+      {0, 6, {tsNotBegun, tsSolved, tsSolved, tsSolved, tsSolved, tsSolved}, "свободный режим"},
       {5,
        2,
-       {0, 3, 1, 0, 0, 0},
+       {tsNotBegun, tsSolved, tsCurrent, tsNotBegun, tsNotBegun, tsNotBegun},
        "задание 2 из 5; 1 — выполнено, 2 — текущее, 3 — не начато, 4 — не начато, 5 — не начато"},
       {5,
        3,
-       {0, 3, 3, 2, 0, 0},
+       {tsNotBegun, tsSolved, tsSolved, tsFailed, tsNotBegun, tsNotBegun},
        "задание 3 из 5; 1 — выполнено, 2 — выполнено, 3 — не получилось, 4 — не начато, 5 — не "
        "начато"},
       {5,
        6,
-       {0, 3, 3, 3, 3, 3},
+       {tsNotBegun, tsSolved, tsSolved, tsSolved, tsSolved, tsSolved},
        "все задания выполнены; 1 — выполнено, 2 — выполнено, 3 — выполнено, 4 — выполнено, 5 — "
        "выполнено"},
   };

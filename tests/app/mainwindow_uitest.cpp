@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "app/Startup.h"
 #include "app/Unit1.h"
@@ -295,23 +296,42 @@ TEST_F(MainWindowTest, HelpCommandsShowTheirPagesUnderTheirCaptions) {
   EXPECT_EQ(form->N6->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
+// Each segment has its task's status colour, whatever the other tasks' statuses; a segment the
+// meter has not gets the colour the meter proposes.
 TEST_F(MainWindowTest, MeterSegmentsShowTheirTasksStatus) {
   const QColor proposed(1, 2, 3);
+  const QColor colours[] = {ToQColor(clHighlight), ToQColor(clBtnHighlight), QColor(255, 0, 0),
+                            QColor(0, 255, 0)};
+  const figuron::ShapeSignature empty{};
+  figuron::TSeries& series = form->Series;
+  series.Start();
+  series.SetTargetSignature({20000, 0, 0, 20000, 0, 0});
   const struct {
-    int status;
-    QColor colour;
-  } cases[] = {{0, ToQColor(clHighlight)},
-               {1, ToQColor(clBtnHighlight)},
-               {2, QColor(255, 0, 0)},
-               {3, QColor(0, 255, 0)},
-               {7, proposed}};
-  for (const auto& c : cases)
+    std::function<void()> act;
+    const char* statuses;  // of tasks 1..5
+  } steps[] = {
+      {[] {}, "00000"},
+      {[&] { series.BeginTask(); }, "10000"},
+      {[&] { series.Check(empty); }, "20000"},
+      {[&] {
+         series.Check(series.TargetSignature());
+         series.Advance();
+         series.BeginTask();
+       },
+       "31000"},
+      {[&] { series.Check(empty); }, "32000"},
+  };
+  for (const auto& step : steps) {
+    step.act();
     for (int segment = 0; segment < 5; ++segment) {
-      form->TaskStatuses.fill(0);
-      form->TaskStatuses[segment + 1] = c.status;
-      EXPECT_EQ(form->LMDProgress1GetColor(segment, proposed), c.colour)
-          << "status " << c.status << ", segment " << segment;
+      const int status = step.statuses[segment] - '0';
+      ASSERT_EQ(series.SegmentStatus(segment), figuron::TaskStatus(status));
+      EXPECT_EQ(form->LMDProgress1GetColor(segment, proposed), colours[status])
+          << "statuses " << step.statuses << ", segment " << segment;
     }
+    for (int segment : {-1, 5, 255})
+      EXPECT_EQ(form->LMDProgress1GetColor(segment, proposed), proposed) << "segment " << segment;
+  }
 }
 
 TEST_F(MainWindowTest, SoundItemTogglesItsCaption) {

@@ -38,7 +38,7 @@
 #include "platform/Cursor.h"
 #include "platform/Sound.h"
 #include "support/CountingSoundPlayer.h"
-#include "support/PupilMoves.h"
+#include "support/Pupil.h"
 #include "support/TrainerFixture.h"
 
 namespace {
@@ -147,10 +147,10 @@ struct Model {
   int operation = figuron::okOr;
   int shape = figuron::skNone;
   bool series = false;
-  int task = 0, fails = 0, hints = 0;
-  std::array<int, 6> statuses{};
+  // The series' rules as the window's own counters, statuses and clock must follow them; its
+  // variants are the ones the window drew.
+  figuron::TSeries rules;
   bool clock_running = false;
-  int exercise_seconds = 0;
   int session_seconds = 0;
   bool outline_hidden = true;  // the window's flag
   bool outline_shown = false;  // an outline is part of the display
@@ -168,28 +168,28 @@ class SoakTest : public TrainerFixture {
     // The clocks tick only when the test says so; a timer far off still tells whether it runs.
     for (QTimer* timer : {form->Timer1, form->Timer2, form->Timer3})
       timer->setInterval(24 * 3600 * 1000);
-    model.exercise_seconds = form->ExerciseSeconds;
+    model.rules = figuron::TSeries([this](int) { return form->Series.VariantNumber() - 1; });
+    // The seconds the exercise clock counted from the window's creation to the first free mode.
+    for (int second = 0; second < form->Series.ExerciseSeconds(); ++second) model.rules.Tick();
     model.session_seconds = form->SessionSeconds;
     // From now on: the splash of the start-up closes by itself and is the fixture's business.
     closer.emplace(random);
+    // The pupil's hands are the test's, which follow each press and click in the model.
+    pupil.emplace(*form);
+    pupil->press_operation = [this](int kind) { PressOperation(kind); };
+    pupil->press_shape = [this](int kind) { PressShape(kind); };
+    pupil->click_area = [this](int x, int y) { ClickInside(x, y); };
   }
   void TearDown() override {
+    pupil.reset();
     TrainerFixture::TearDown();
     SetSoundPlayer(nullptr);
   }
 
   int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
 
-  TSpeedButton* OperationButton(int kind) const {
-    TSpeedButton* const buttons[] = {form->SpeedButton1, form->SpeedButton2, form->SpeedButton3,
-                                     form->SpeedButton9};
-    return buttons[kind - 1];
-  }
-  TSpeedButton* ShapeButton(int kind) const {
-    TSpeedButton* const buttons[] = {form->SpeedButton4, form->SpeedButton5, form->SpeedButton6,
-                                     form->SpeedButton7, form->SpeedButton8};
-    return buttons[kind - 1];
-  }
+  TSpeedButton* OperationButton(int kind) const { return form->OperationButtons()[kind - 1]; }
+  TSpeedButton* ShapeButton(int kind) const { return form->ShapeButtons()[kind - 1]; }
 
   // A click with the pointer on `control` at `at` (its middle by default): it reaches whatever
   // is shown there, which for a hidden control is what lies under it. The cursor leaves the
@@ -279,54 +279,40 @@ class SoakTest : public TrainerFixture {
 
   // "Готово" in a series; returns whether the picture was accepted.
   bool Ready() {
-    const bool match = figuron::SignaturesMatch(figuron::ComputeShapeSignature(form->PictureBitmap),
-                                                form->TargetSignature);
+    model.rules.SetTargetSignature(form->Series.TargetSignature());
+    const figuron::ShapeSignature shown = figuron::ComputeShapeSignature(form->PictureBitmap);
     Press(form->LMDMMButton3);
     if (model.sound) ++model.sounds;
     const QStringList seen = closer->TakeSeen();
-    if (!match) {
-      ++model.fails;
-      model.statuses[model.task] = 2;
+    const figuron::CheckOutcome outcome = model.rules.Check(shown);
+    if (outcome == figuron::CheckOutcome::kFailed) {
       EXPECT_EQ(seen, QStringList{"Попробуй еще!|Рисунок существенно\nотличается от образца."});
       return false;
     }
     const QString success = QStringLiteral("Успех!|Рисунок получился!");
-    model.statuses[model.task] = 3;
-    ++model.task;
+    model.rules.Advance();
     PictureCleared();
-    if (model.task <= 5) {
-      model.statuses[model.task] = 1;
+    if (outcome == figuron::CheckOutcome::kNextTask) {
+      model.rules.BeginTask();
       EXPECT_EQ(seen, QStringList{success});
       return true;
     }
     // The fifth task: the score, then free mode (whose help page may follow).
-    const QString score = QString::fromStdString(
-        figuron::ComputeScore(model.exercise_seconds, model.fails, model.hints));
     EXPECT_EQ(seen.mid(0, 2),
-              (QStringList{success, "Победа!|Поздравляем с успехом!\nВаши очки: " + score + "."}));
+              (QStringList{success, "Победа!|Поздравляем с успехом!\nВаши очки: " +
+                                        QString::fromStdString(model.rules.ScoreText()) + "."}));
     EnteredFreeMode();
     return true;
   }
 
-  // Stamps the current target's hint steps where the overlay shows the target, with the buttons
-  // and clicks on the area, then presses "Готово", which must accept it.
+  // Builds the current target as its hint says, with the buttons and clicks on the area, after
+  // "Очистить"; then presses "Готово", which must accept it.
   void Solve() {
     Press(form->LMDMMButton2);
     PictureCleared();
-    figuron::TargetPicture steps = figuron::TargetFor(form->TaskNumber, form->VariantNumber);
-    for (const auto& move : testsupport::kPupilMoves)
-      if (move.task == steps.task && move.variant == steps.variant)
-        steps.stamps[move.stamp].left = move.at.x, steps.stamps[move.stamp].top = move.at.y;
-    const raster::Point at = figuron::TargetOffset(
-        figuron::kWorkAreaWidth, figuron::kWorkAreaHeight, steps.width, steps.height);
-    for (int i = 0; i < steps.StampCount(); ++i) {
-      const figuron::TargetStamp& stamp = steps.stamps[i];
-      if (model.operation != stamp.operation) PressOperation(stamp.operation);
-      PressShape(stamp.shape);
-      ClickInside(at.x + stamp.left + 100, at.y + stamp.top + 100);
-    }
-    const int task = model.task;
-    EXPECT_TRUE(Ready()) << "task " << task << " variant " << form->VariantNumber
+    pupil->BuildCurrentTarget();
+    const int task = model.rules.TaskNumber();
+    EXPECT_TRUE(Ready()) << "task " << task << " variant " << form->Series.VariantNumber()
                          << " built from its hint was refused";
   }
 
@@ -374,11 +360,9 @@ class SoakTest : public TrainerFixture {
         Press(form->LMDMMButton4);
         if (model.series) break;  // the thumbnail took the button's place
         model.series = true;
-        model.task = 1;
-        model.fails = model.hints = 0;
-        model.statuses = {0, 1, 0, 0, 0, 0};
+        model.rules.Start();
+        model.rules.BeginTask();
         model.clock_running = true;
-        model.exercise_seconds = 0;
         PictureCleared();
         break;
       case aReady:
@@ -390,7 +374,7 @@ class SoakTest : public TrainerFixture {
       case aHint:
         Press(form->LMDMMButton1);
         if (model.series) {
-          ++model.hints;
+          model.rules.CountHint();
           const QStringList seen = closer->TakeSeen();
           EXPECT_TRUE(seen.size() == 1 && seen[0].startsWith("Подсказка|"))
               << seen.join(", ").toStdString();
@@ -406,7 +390,7 @@ class SoakTest : public TrainerFixture {
       case aExerciseTick:
         if (model.clock_running) {
           form->Timer1Timer();
-          ++model.exercise_seconds;
+          model.rules.Tick();
         }
         break;
       case aSessionTick:
@@ -476,10 +460,11 @@ class SoakTest : public TrainerFixture {
              expect("the operation", form->SelectedOperation(), model.operation),
              expect("the shape", form->SelectedShape(), model.shape),
              expect("the series flag", form->ExerciseRunning(), model.series),
-             expect("TaskNumber", form->TaskNumber, model.task),
-             expect("FailCount", form->FailCount, model.fails),
-             expect("HintCount", form->HintCount, model.hints),
-             expect("ExerciseSeconds", form->ExerciseSeconds, model.exercise_seconds),
+             expect("TaskNumber", form->Series.TaskNumber(), model.rules.TaskNumber()),
+             expect("FailCount", form->Series.FailCount(), model.rules.FailCount()),
+             expect("HintCount", form->Series.HintCount(), model.rules.HintCount()),
+             expect("ExerciseSeconds", form->Series.ExerciseSeconds(),
+                    model.rules.ExerciseSeconds()),
              expect("SessionSeconds", form->SessionSeconds, model.session_seconds),
              expect("the exercise clock running", form->Timer1->isActive(), model.clock_running),
              expect("OutlineHidden", form->OutlineHidden, model.outline_hidden),
@@ -491,10 +476,10 @@ class SoakTest : public TrainerFixture {
          })
       if (error.empty()) error = e;
     for (int task = 1; task <= 5 && error.empty(); ++task)
-      error = expect(("status of task " + std::to_string(task)).c_str(), form->TaskStatuses[task],
-                     model.statuses[task]);
-    if (error.empty() &&
-        form->LMDSimpleLabel1->Caption().toStdString() != figuron::TimeText(form->ExerciseSeconds))
+      error = expect(("status of task " + std::to_string(task)).c_str(),
+                     form->Series.TaskStatuses()[task], model.rules.TaskStatuses()[task]);
+    if (error.empty() && form->LMDSimpleLabel1->Caption().toStdString() !=
+                             figuron::TimeText(form->Series.ExerciseSeconds()))
       error = "the clock shows " + form->LMDSimpleLabel1->Caption().toStdString();
     if (error.empty() && form->N10->text() != (model.sound ? QStringLiteral("Звук включен")
                                                            : QStringLiteral("Звук выключен")))
@@ -505,6 +490,7 @@ class SoakTest : public TrainerFixture {
   CountingSoundPlayer player;
   std::mt19937 random{20240611};
   std::optional<DialogCloser> closer;
+  std::optional<testsupport::Pupil> pupil;
   Model model;
   raster::Bitmap picture{figuron::kWorkAreaWidth, figuron::kWorkAreaHeight};
   // What was checked last, and how often the checks had to scan.
@@ -590,7 +576,7 @@ TEST_F(SoakTest, AThreeHourSessionKeepsTheRedLampAndCountsThreeDigitMinutes) {
       EXPECT_EQ(form->LMDSimpleLabel1->Caption(), tick == 5999 ? "99:59" : "100:00");
     }
   }
-  EXPECT_EQ(form->ExerciseSeconds, 3 * 3600);
+  EXPECT_EQ(form->Series.ExerciseSeconds(), 3 * 3600);
   EXPECT_EQ(form->LMDSimpleLabel1->Caption(), QStringLiteral("180:00"));
   for (TImage* lamp : {form->Image6, form->Image3, form->Image5})
     EXPECT_EQ(lamp->Hint().toStdString(), figuron::SessionTooltip(start + 3 * 3600));

@@ -16,7 +16,7 @@ import sys
 LINKS = {
     "raster": [],
     "random": [],
-    "app/logic": ["raster"],
+    "app/logic": ["raster", "random"],
     "docs/objects": [],
     "docs": ["docs/objects"],
     "docs/richtext": [],
