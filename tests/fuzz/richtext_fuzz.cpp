@@ -1,6 +1,6 @@
 // libFuzzer entry point over the rich-text reader: any bytes must load without a crash, a hang or
 // unbounded growth. Built apart with clang (-fsanitize=fuzzer,address) against figuron_ui;
-// seeds are in tests/docs/corpus/richtext/, some of them long runs of one shape. build.sh runs it
+// seeds are in tests/docs/richtext/corpus/, some of them long runs of one shape. build.sh runs it
 // on inputs up to 256 KiB with 5 s allowed for each, so a reader that is not linear fails.
 #include <QByteArray>
 #include <QGuiApplication>

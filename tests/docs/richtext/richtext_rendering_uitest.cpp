@@ -86,18 +86,18 @@ QString Describe(const QTextDocument& document, bool lines) {
 
 struct Source {
   const char* path;       // under the source tree
-  const char* reference;  // under tests/docs/richtext_reference/
+  const char* reference;  // under tests/docs/richtext/reference/
 };
 
 const Source kSources[] = {
     {"resources/help/page0.rtf", "page0.txt"},
     {"resources/help/page1.rtf", "page1.txt"},
     {"resources/help/page2.rtf", "page2.txt"},
-    {"tests/docs/corpus/richtext/formats.rtf", "formats.txt"},
-    {"tests/docs/corpus/richtext/unicode.rtf", "unicode.txt"},
-    {"tests/docs/corpus/richtext/skipped.rtf", "skipped.txt"},
-    {"tests/docs/corpus/richtext/bad.rtf", "bad.txt"},
-    {"tests/docs/corpus/richtext/plain.txt", "plain.txt"},
+    {"tests/docs/richtext/corpus/formats.rtf", "formats.txt"},
+    {"tests/docs/richtext/corpus/unicode.rtf", "unicode.txt"},
+    {"tests/docs/richtext/corpus/skipped.rtf", "skipped.txt"},
+    {"tests/docs/richtext/corpus/bad.rtf", "bad.txt"},
+    {"tests/docs/richtext/corpus/plain.txt", "plain.txt"},
 };
 
 QByteArray ReadFile(const QString& path) {
@@ -154,7 +154,7 @@ TEST_P(RichTextRendering, DocumentMatchesReference) {
   }
 
   const QByteArray reference = ReadFile(
-      QStringLiteral(FIGURON_SOURCE_DIR "/tests/docs/richtext_reference/") + source.reference);
+      QStringLiteral(FIGURON_SOURCE_DIR "/tests/docs/richtext/reference/") + source.reference);
   ASSERT_FALSE(reference.isEmpty()) << "no reference for " << source.path << "; it loads as:\n"
                                     << described.toStdString();
   const QStringList expected = QString::fromUtf8(reference).split(u'\n');

@@ -16,10 +16,10 @@
 #include <ctime>
 #include <vector>
 
-#include "XvfbBench.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "app/logic/Colors.h"
+#include "bench/support/XvfbBench.h"
 #include "controls/FFPBox.h"
 #include "controls/LMDMMButton.h"
 #include "controls/SpeedButton.h"

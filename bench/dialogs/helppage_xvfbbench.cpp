@@ -11,9 +11,9 @@
 
 #include <chrono>
 
-#include "XvfbBench.h"
 #include "app/Startup.h"
 #include "app/logic/ButtonFace.h"
+#include "bench/support/XvfbBench.h"
 #include "controls/LMDImageList.h"
 #include "dialogs/Unit7.h"
 #include "platform/SystemColors.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "DocsTesting.h"
 #include "docs/component/DocsComponent.h"
 #include "docs/objects/Filer.h"
+#include "tests/docs/DocsTesting.h"
 
 namespace {
 
