@@ -10,6 +10,7 @@
 #include "app/Unit1.h"
 #include "app/logic/Colors.h"
 #include "app/logic/Display.h"
+#include "app/logic/Shapes.h"
 #include "controls/LMDMMButton.h"
 #include "controls/SpeedButton.h"
 #include "platform/BitmapImage.h"
@@ -124,6 +125,22 @@ TEST_F(RegionRepaintTest, AnySequenceOfMovesAndClicksShowsTheFullRecomposition) 
     ASSERT_EQ(shown, area) << "step " << step << " (" << what << " at " << x << ", " << y << ")\n"
                            << testsupport::BitmapDiff(area, shown);
   }
+}
+
+// A shape button pressed a second time is up again; the outline it left goes at the next move, and
+// no new one is drawn.
+TEST_F(RegionRepaintTest, AMoveWithTheShapeReleasedTakesTheLastOutlineAway) {
+  form->SpeedButton6->SetDown(true);
+  MoveTo(150, 150);
+  ASSERT_EQ(form->DisplayBitmap,
+            FullRecomposition(raster::Point{150, 150}, figuron::skTriangle).first);
+  QTest::mouseClick(form->SpeedButton6, Qt::LeftButton);
+  ASSERT_FALSE(form->SpeedButton6->Down());
+  MoveTo(320, 260);
+  const auto [display, area] = FullRecomposition(std::nullopt, 0);
+  EXPECT_EQ(form->DisplayBitmap, display) << testsupport::BitmapDiff(display, form->DisplayBitmap);
+  const Bitmap shown = Shown();
+  EXPECT_EQ(shown, area) << testsupport::BitmapDiff(area, shown);
 }
 
 }  // namespace
