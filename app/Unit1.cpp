@@ -483,9 +483,13 @@ void TForm1::FlickerFreePaintBox1MouseMove(Qt::KeyboardModifiers, int x, int y) 
 
 void TForm1::ShowOutlineAt(int x, int y) {
   OutlineHidden = false;
+  if (SelectedShape() == figuron::skNone) {
+    // No shape, no outline: only the one shown before goes.
+    RecomposeAndRepaint(OutlineBox);
+    return;
+  }
   const raster::Box outline = figuron::ShapeBoxAt(x, y);
   RecomposeAndRepaint(raster::Union(OutlineBox, outline));
-  if (SelectedShape() == figuron::skNone) return;
   raster::Canvas canvas(DisplayBitmap);
   DrawShapeOutline(canvas, outline.left, outline.top);
   OutlineBox = outline;
