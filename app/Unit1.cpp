@@ -546,9 +546,7 @@ void TForm1::FlickerFreePaintBox1Enter() {
 void TForm1::FlickerFreePaintBox1Exit() {
   if (!OutlineByKeyboard) return;
   OutlineByKeyboard = false;
-  ComposeDisplay();
-  FlickerFreePaintBox1->update();
-  OutlineHidden = true;
+  RemoveOutline();
 }
 
 void TForm1::LMDMMButton2Click() { N4Click(); }

@@ -122,7 +122,7 @@ class TForm1 : public QMainWindow, public TCustomForm {
   void RecomposeAndRepaint(raster::Box box);
   // The outline of the selected shape centred at (x, y), in place of the one shown before.
   void ShowOutlineAt(int x, int y);
-  // Takes the outline away from the display, once per departure of the cursor.
+  // Takes the outline away from the display, once per departure of the cursor or of the focus.
   void RemoveOutline();
   void DrawShapeOutline(raster::Canvas& canvas, int left, int top);
   // A stamp of the selected shape with the selected operation, centred at (x, y) of the area.
