@@ -51,18 +51,15 @@ void AnswerInformationOptions(int argc, char** argv) {
 bool CheckRemainingArguments() {
   QCommandLineParser parser;
   DescribeOptions(parser);
-  if (!parser.parse(QCoreApplication::arguments())) {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n",
-                 qPrintable(QCoreApplication::applicationName()), qPrintable(parser.errorText()),
-                 qPrintable(QCoreApplication::applicationName()));
-    return false;
-  }
-  if (!parser.positionalArguments().isEmpty()) {
-    std::fprintf(stderr, "%s: unexpected argument '%s'\nTry '%s --help'.\n",
-                 qPrintable(QCoreApplication::applicationName()),
-                 qPrintable(parser.positionalArguments().first()),
-                 qPrintable(QCoreApplication::applicationName()));
-    return false;
-  }
-  return true;
+  QString error;
+  if (!parser.parse(QCoreApplication::arguments()))
+    error = parser.errorText();
+  else if (!parser.positionalArguments().isEmpty())
+    error = QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
+  else
+    return true;
+  const QByteArray name = QCoreApplication::applicationName().toLocal8Bit();
+  std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", name.constData(), qPrintable(error),
+               name.constData());
+  return false;
 }
