@@ -149,6 +149,6 @@ void UseWholePixelRatio(int argc, char** argv) {
   // The real application rounds the desktop's scale down to a whole number; the global factor
   // takes that to the chosen ratio.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
-  const int floored = std::max(1, static_cast<int>(std::floor(desktop.scale + 1e-6)));
+  const int floored = figuron::FlooredScale(desktop.scale);
   qputenv("QT_SCALE_FACTOR", QByteArray::number(static_cast<double>(ratio) / floored, 'g', 17));
 }

@@ -6,12 +6,18 @@
 
 namespace figuron {
 
+// A desktop's scale rounded down to a whole number (a float's error below the next one forgiven);
+// 1 at the least.
+inline int FlooredScale(double desktop_scale) {
+  return std::max(1, static_cast<int>(std::floor(desktop_scale + 1e-6)));
+}
+
 // The trainer is pixel art: it is drawn at a whole device-pixel ratio, so that every picture pixel
 // is a square block of equal size. The ratio is the largest whole number not above the desktop's
 // own scale at which the window still fits, that is at which the screen holds the 800 x 600
 // device pixels of the display check R times over; 1 at the least.
 inline int WholePixelRatio(double desktop_scale, int screen_width, int screen_height) {
-  int ratio = std::max(1, static_cast<int>(std::floor(desktop_scale + 1e-6)));
+  int ratio = FlooredScale(desktop_scale);
   while (ratio > 1 && (800 * ratio > screen_width || 600 * ratio > screen_height)) --ratio;
   return ratio;
 }
