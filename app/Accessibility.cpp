@@ -289,14 +289,15 @@ QString SeriesProgressText(
     const std::array<figuron::TaskStatus, figuron::kSeriesTasks + 1>& statuses) {
   if (value == 0) return QStringLiteral("свободный режим");
   static const char* const kStatusTexts[] = {"не начато", "текущее", "не получилось", "выполнено"};
-  QString text = taskNumber >= 1 && taskNumber <= 5
-                     ? QStringLiteral("задание %1 из 5; ").arg(taskNumber)
+  using figuron::kSeriesTasks;
+  QString text = taskNumber >= 1 && taskNumber <= kSeriesTasks
+                     ? QStringLiteral("задание %1 из %2; ").arg(taskNumber).arg(kSeriesTasks)
                      : QStringLiteral("все задания выполнены; ");
-  for (int task = 1; task <= 5; ++task) {
+  for (int task = 1; task <= kSeriesTasks; ++task) {
     const int status = statuses[static_cast<std::size_t>(task)];
     const char* said = status >= 0 && status <= 3 ? kStatusTexts[status] : "?";
     text += QStringLiteral("%1 — %2").arg(task).arg(QString::fromUtf8(said));
-    if (task < 5) text += QStringLiteral(", ");
+    if (task < kSeriesTasks) text += QStringLiteral(", ");
   }
   return text;
 }
