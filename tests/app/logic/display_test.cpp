@@ -102,6 +102,46 @@ TEST(Display, NoShapeDrawsNoOutline) {
   EXPECT_EQ(s.display, before);
 }
 
+// Composing or painting one box gives inside it what the whole area's routines give there, and
+// leaves every pixel outside it as it was; a box reaching past the area is clipped to it.
+TEST(Display, ABoxIsComposedAndPaintedAsInTheWholeAreaAndNothingOutsideItChanges) {
+  constexpr Pixel kStale = raster::Rgb(1, 2, 3);
+  const raster::Box boxes[] = {{120, 130, 321, 331},
+                               {-100, -100, 101, 101},
+                               {400, 300, 601, 501},
+                               {-5, 200, kWorkAreaWidth + 5, 260},
+                               {0, 0, kWorkAreaWidth, kWorkAreaHeight},
+                               {200, 200, 200, 300}};
+  Scene s;
+  for (bool exercise : {false, true}) {
+    ComposeDisplay(s.display, s.picture, s.overlay, exercise);
+    for (const raster::Box& box : boxes) {
+      SCOPED_TRACE(testing::Message()
+                   << (exercise ? "exercise" : "free") << ", box " << box.left << ", " << box.top
+                   << ", " << box.right << ", " << box.bottom);
+      const auto inside = [&box](int x, int y) {
+        return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+      };
+      Bitmap composed(kWorkAreaWidth, kWorkAreaHeight, kStale);
+      ComposeDisplayBox(composed, s.picture, s.overlay, exercise, box);
+      Bitmap painted(kWorkAreaWidth, kWorkAreaHeight, kStale);
+      Canvas canvas(painted);
+      PaintDisplay(canvas, s.display, box);
+      Bitmap expected_composed(kWorkAreaWidth, kWorkAreaHeight, kStale);
+      Bitmap expected_painted(kWorkAreaWidth, kWorkAreaHeight, kStale);
+      for (int y = 0; y < kWorkAreaHeight; ++y)
+        for (int x = 0; x < kWorkAreaWidth; ++x) {
+          if (!inside(x, y)) continue;
+          const Pixel shown = s.display.PixelAt(x, y);
+          expected_composed.SetPixel(x, y, shown);
+          if (shown != kBlack) expected_painted.SetPixel(x, y, shown);
+        }
+      EXPECT_EQ(testsupport::BitmapDiff(expected_composed, composed), "");
+      EXPECT_EQ(testsupport::BitmapDiff(expected_painted, painted), "");
+    }
+  }
+}
+
 TEST(Display, InsideTheWorkArea) {
   EXPECT_TRUE(IsInsideWorkArea(0, 0));
   EXPECT_TRUE(IsInsideWorkArea(500, 433));
