@@ -24,10 +24,20 @@ void TFlickerFreePaintBox::SetColor(raster::Pixel color) {
 }
 
 void TFlickerFreePaintBox::PaintInto(raster::Bitmap& buffer) {
-  buffer.SetSize(width(), height(), color_);
-  if (!on_paint_) return;
+  buffer.SetSize(width(), height());
+  PaintPart(buffer, raster::Box{0, 0, width(), height()});
+}
+
+void TFlickerFreePaintBox::PaintPart(raster::Bitmap& buffer, raster::Box box) {
+  painting_ = box;
+  const struct Done {
+    std::optional<raster::Box>& painting;
+    ~Done() { painting.reset(); }
+  } done{painting_};
   raster::Canvas canvas(buffer);
-  on_paint_(this, canvas);
+  canvas.SetBrushColor(color_);
+  canvas.FillRect(box.left, box.top, box.right, box.bottom);
+  if (on_paint_) on_paint_(this, canvas);
 }
 
 raster::Box TFlickerFreePaintBox::PaintBox() const {
@@ -43,23 +53,16 @@ void TFlickerFreePaintBox::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect() & rect();
   if (dirty.isEmpty()) return;
   const raster::Box box{dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1};
-  painting_ = box;
   try {
-    raster::Canvas canvas(buffer_);
-    canvas.SetBrushColor(color_);
-    canvas.FillRect(box.left, box.top, box.right, box.bottom);
-    on_paint_(this, canvas);
+    PaintPart(buffer_, box);
   } catch (const std::exception& e) {
     // An exception must not cross Qt's event delivery; a failed paint copies nothing.
-    painting_.reset();
     qWarning("TFlickerFreePaintBox: paint handler failed: %s", e.what());
     return;
   } catch (...) {
-    painting_.reset();
     qWarning("TFlickerFreePaintBox: paint handler failed");
     return;
   }
-  painting_.reset();
   // The painted part goes into the kept image with its top byte set: Qt takes Format_RGB32 to be
   // 0xffRRGGBB, and where the window's store has alpha (Wayland) a zero top byte shows as black.
   for (int y = box.top; y < box.bottom; ++y) {
