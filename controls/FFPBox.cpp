@@ -47,7 +47,7 @@ raster::Box TFlickerFreePaintBox::PaintBox() const {
 void TFlickerFreePaintBox::paintEvent(QPaintEvent* event) {
   if (!on_paint_) return;  // nothing is copied: the control keeps what it showed
   if (buffer_.Width() != width() || buffer_.Height() != height()) {
-    buffer_.SetSize(width(), height(), color_);
+    buffer_.SetSize(width(), height());  // no fill: a paint fills its part before the owner draws
     image_ = buffer_.IsEmpty() ? QImage() : QImage(width(), height(), QImage::Format_RGB32);
   }
   const QRect dirty = event->rect() & rect();
