@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <exception>
 
+#include "platform/BitmapImage.h"
 #include "platform/SystemColors.h"
 
 TFlickerFreePaintBox::TFlickerFreePaintBox(QWidget* parent) : QWidget(parent), color_(clBtnFace) {
@@ -63,13 +64,9 @@ void TFlickerFreePaintBox::paintEvent(QPaintEvent* event) {
     qWarning("TFlickerFreePaintBox: paint handler failed");
     return;
   }
-  // The painted part goes into the kept image with its top byte set: Qt takes Format_RGB32 to be
-  // 0xffRRGGBB, and where the window's store has alpha (Wayland) a zero top byte shows as black.
-  for (int y = box.top; y < box.bottom; ++y) {
-    const raster::Pixel* from = buffer_.Row(y) + box.left;
-    auto* to = reinterpret_cast<raster::Pixel*>(image_.scanLine(y)) + box.left;
-    for (int x = 0; x < box.right - box.left; ++x) to[x] = from[x] | 0xff000000u;
-  }
+  // The painted part goes into the kept image opaque: Qt takes Format_RGB32 to be 0xffRRGGBB, and
+  // where the window's store has alpha (Wayland) a zero top byte shows as black.
+  CopyToQImage(buffer_, box, image_);
   // The painted part in one opaque copy from the image; Qt clips it to the region.
   QPainter painter(this);
   painter.drawImage(dirty.topLeft(), image_, dirty);
