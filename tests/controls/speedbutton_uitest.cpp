@@ -242,8 +242,6 @@ TEST(SpeedButton, GlyphAndCaptionAreCentredAsOneUnitFourPixelsApart) {
   EXPECT_GT(ink, 0);
 }
 
-}  // namespace
-
 // A button shown once and then given another caption, font or glyph looks like one made with them.
 TEST(SpeedButton, ChangedCaptionFontOrGlyphLooksAsIfMadeSo) {
   QFont large;
@@ -283,3 +281,5 @@ TEST(SpeedButton, ChangedCaptionFontOrGlyphLooksAsIfMadeSo) {
     EXPECT_EQ(GrabBitmap(changed), GrabBitmap(fresh));
   }
 }
+
+}  // namespace
