@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <exception>
 
+#include "platform/BitmapImage.h"
 #include "platform/SystemColors.h"
 
 TFlickerFreePaintBox::TFlickerFreePaintBox(QWidget* parent) : QWidget(parent), color_(clBtnFace) {
@@ -24,10 +25,20 @@ void TFlickerFreePaintBox::SetColor(raster::Pixel color) {
 }
 
 void TFlickerFreePaintBox::PaintInto(raster::Bitmap& buffer) {
-  buffer.SetSize(width(), height(), color_);
-  if (!on_paint_) return;
+  buffer.SetSize(width(), height());
+  PaintPart(buffer, raster::Box{0, 0, width(), height()});
+}
+
+void TFlickerFreePaintBox::PaintPart(raster::Bitmap& buffer, raster::Box box) {
+  painting_ = box;
+  const struct Done {
+    std::optional<raster::Box>& painting;
+    ~Done() { painting.reset(); }
+  } done{painting_};
   raster::Canvas canvas(buffer);
-  on_paint_(this, canvas);
+  canvas.SetBrushColor(color_);
+  canvas.FillRect(box.left, box.top, box.right, box.bottom);
+  if (on_paint_) on_paint_(this, canvas);
 }
 
 raster::Box TFlickerFreePaintBox::PaintBox() const {
@@ -37,36 +48,25 @@ raster::Box TFlickerFreePaintBox::PaintBox() const {
 void TFlickerFreePaintBox::paintEvent(QPaintEvent* event) {
   if (!on_paint_) return;  // nothing is copied: the control keeps what it showed
   if (buffer_.Width() != width() || buffer_.Height() != height()) {
-    buffer_.SetSize(width(), height(), color_);
+    buffer_.SetSize(width(), height());  // no fill: a paint fills its part before the owner draws
     image_ = buffer_.IsEmpty() ? QImage() : QImage(width(), height(), QImage::Format_RGB32);
   }
   const QRect dirty = event->rect() & rect();
   if (dirty.isEmpty()) return;
   const raster::Box box{dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1};
-  painting_ = box;
   try {
-    raster::Canvas canvas(buffer_);
-    canvas.SetBrushColor(color_);
-    canvas.FillRect(box.left, box.top, box.right, box.bottom);
-    on_paint_(this, canvas);
+    PaintPart(buffer_, box);
   } catch (const std::exception& e) {
     // An exception must not cross Qt's event delivery; a failed paint copies nothing.
-    painting_.reset();
     qWarning("TFlickerFreePaintBox: paint handler failed: %s", e.what());
     return;
   } catch (...) {
-    painting_.reset();
     qWarning("TFlickerFreePaintBox: paint handler failed");
     return;
   }
-  painting_.reset();
-  // The painted part goes into the kept image with its top byte set: Qt takes Format_RGB32 to be
-  // 0xffRRGGBB, and where the window's store has alpha (Wayland) a zero top byte shows as black.
-  for (int y = box.top; y < box.bottom; ++y) {
-    const raster::Pixel* from = buffer_.Row(y) + box.left;
-    auto* to = reinterpret_cast<raster::Pixel*>(image_.scanLine(y)) + box.left;
-    for (int x = 0; x < box.right - box.left; ++x) to[x] = from[x] | 0xff000000u;
-  }
+  // The painted part goes into the kept image opaque: Qt takes Format_RGB32 to be 0xffRRGGBB, and
+  // where the window's store has alpha (Wayland) a zero top byte shows as black.
+  CopyToQImage(buffer_, box, image_);
   // The painted part in one opaque copy from the image; Qt clips it to the region.
   QPainter painter(this);
   painter.drawImage(dirty.topLeft(), image_, dirty);

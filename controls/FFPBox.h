@@ -76,6 +76,10 @@ class TFlickerFreePaintBox : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  // Fills `box` of `buffer` with Color() and lets the owner draw, PaintBox() answering `box`
+  // meanwhile: the same for a paint and for PaintInto. Exceptions of the handler pass through.
+  void PaintPart(raster::Bitmap& buffer, raster::Box box);
+
   TFFPaintEvent on_paint_;
   raster::Pixel color_;
   raster::Bitmap buffer_;

@@ -11,15 +11,13 @@
 // focus by any other way hides it. A mouse user therefore never sees a frame.
 class TFocusCue {
  public:
-  // Returns whether the cue changed.
-  bool FocusIn(Qt::FocusReason reason) {
-    const bool before = keyboard_;
+  void FocusIn(Qt::FocusReason reason) {
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
       keyboard_ = true;
     else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
       keyboard_ = false;
-    return before != keyboard_;
   }
+  // A key was used on the control; true when that turned the cue on.
   bool KeyUsed() { return !std::exchange(keyboard_, true); }
   bool Shown(const QWidget& control) const { return keyboard_ && control.hasFocus(); }
 

@@ -248,11 +248,5 @@ void TSpeedButton::keyPressEvent(QKeyEvent* event) {
 
 void TSpeedButton::focusInEvent(QFocusEvent* event) {
   focus_cue_.FocusIn(event->reason());
-  update();
-  QWidget::focusInEvent(event);
-}
-
-void TSpeedButton::focusOutEvent(QFocusEvent* event) {
-  update();
-  QWidget::focusOutEvent(event);
+  QWidget::focusInEvent(event);  // repaints, as QWidget does on focus out too
 }

@@ -64,7 +64,6 @@ class TSpeedButton : public QWidget {
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   // How the face looks: raised, held down by the mouse, or staying down (sunken with a dither).

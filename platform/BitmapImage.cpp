@@ -7,21 +7,33 @@ namespace {
 
 constexpr QRgb kOpaque = 0xFF000000u;
 
+QRgb Opaque(raster::Pixel p) { return kOpaque | p; }
+
+// Every pixel of `box` (inside both) of `bitmap`, passed through `pixel_of`, into the same place
+// of `image`.
+void ConvertBox(const raster::Bitmap& bitmap, raster::Box box, QImage& image, auto&& pixel_of) {
+  for (int y = box.top; y < box.bottom; ++y) {
+    const raster::Pixel* src = bitmap.Row(y);
+    auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = box.left; x < box.right; ++x) dst[x] = pixel_of(src[x]);
+  }
+}
+
 QImage Convert(const raster::Bitmap& bitmap, QImage::Format format, auto&& pixel_of) {
   if (bitmap.IsEmpty()) return QImage();
   QImage image(bitmap.Width(), bitmap.Height(), format);
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    const raster::Pixel* src = bitmap.Row(y);
-    auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < bitmap.Width(); ++x) dst[x] = pixel_of(src[x]);
-  }
+  ConvertBox(bitmap, raster::Box{0, 0, bitmap.Width(), bitmap.Height()}, image, pixel_of);
   return image;
 }
 
 }  // namespace
 
 QImage ToQImage(const raster::Bitmap& bitmap) {
-  return Convert(bitmap, QImage::Format_RGB32, [](raster::Pixel p) { return kOpaque | p; });
+  return Convert(bitmap, QImage::Format_RGB32, Opaque);
+}
+
+void CopyToQImage(const raster::Bitmap& bitmap, raster::Box box, QImage& image) {
+  ConvertBox(bitmap, box, image, Opaque);
 }
 
 QImage ToMaskedQImage(const raster::Bitmap& bitmap, raster::Pixel transparent) {

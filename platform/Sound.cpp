@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "platform/Resources.h"
 
@@ -59,12 +60,16 @@ class SystemAudioPlayer final : public SoundPlayer {
  private:
   template <class F>
   static F* Symbol(void* library, const char* name) {
-    return library != nullptr ? reinterpret_cast<F*>(dlsym(library, name)) : nullptr;
+    return reinterpret_cast<F*>(dlsym(library, name));
   }
 
+  // Loads the libraries at the first call; later calls only answer.
   bool Load() {
-    if (loaded_) return pulse_.usable() || alsa_.usable();
-    loaded_ = true;
+    if (!std::exchange(loaded_, true)) LoadLibraries();
+    return pulse_.usable() || alsa_.usable();
+  }
+
+  void LoadLibraries() {
     if (void* lib = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL)) {
       pulse_.create = Symbol<decltype(pa_simple_new)>(lib, "pa_simple_new");
       pulse_.write = Symbol<decltype(pa_simple_write)>(lib, "pa_simple_write");
@@ -83,7 +88,6 @@ class SystemAudioPlayer final : public SoundPlayer {
               Symbol<decltype(snd_lib_error_set_handler)>(lib, "snd_lib_error_set_handler"))
         quiet(&SilentAlsaError);
     }
-    return pulse_.usable() || alsa_.usable();
   }
 
   static void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}

@@ -47,7 +47,9 @@ bool operator==(const Bitmap& a, const Bitmap& b) {
 }
 
 void Bitmap::SetSize(int width, int height, Pixel fill) {
-  const std::size_t count = static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0);
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  const std::size_t count = static_cast<std::size_t>(width) * height;
   pixels_.reset();
   width_ = height_ = 0;
   if (count > 0) {
@@ -55,8 +57,8 @@ void Bitmap::SetSize(int width, int height, Pixel fill) {
     pixels_.reset(static_cast<Pixel*>(std::calloc(count, sizeof(Pixel))));
     if (!pixels_) throw std::bad_alloc();
   }
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
+  width_ = width;
+  height_ = height;
   if ((fill & kRgbMask) != 0) Fill(fill);
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/BitmapImage.h"
 #include "support/BitmapText.h"
@@ -17,12 +18,14 @@ constexpr raster::Pixel kOld = raster::Rgb(1, 2, 3);           // what the scree
 constexpr raster::Pixel kSurface = raster::Rgb(191, 191, 64);  // the working area's colour
 constexpr raster::Pixel kBlue = raster::Rgb(0, 0, 255);
 
-// Renders the box the way its paint event reaches the screen, onto pixels that were kOld before;
-// Qt is allowed to erase the background first, as it would for an ordinary widget.
-raster::Bitmap PaintOverOld(TFlickerFreePaintBox& box) {
+// Renders the box (or the part of it given) the way its paint event reaches the screen, onto
+// pixels that were kOld before; Qt is allowed to erase the background first, as it would for an
+// ordinary widget.
+raster::Bitmap PaintOverOld(TFlickerFreePaintBox& box, const QRegion& part = QRegion()) {
   QImage screen(box.size(), QImage::Format_RGB32);
   screen.fill(QColor(raster::RedOf(kOld), raster::GreenOf(kOld), raster::BlueOf(kOld)));
-  box.render(&screen, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  // Qt puts the part's top left at the offset given.
+  box.render(&screen, part.boundingRect().topLeft(), part, QWidget::DrawWindowBackground);
   return FromQImage(screen);
 }
 
@@ -64,6 +67,36 @@ INSTANTIATE_TEST_SUITE_P(
                       PaintCase{"HandlerPixelsOnColor", true, true, false, kSurface},
                       PaintCase{"ThrowingHandlerCopiesNothing", true, true, true, kOld}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A paint of part of the box shows that part alone: it is in the colour with the handler's pixels,
+// PaintBox() tells the handler where it is, and the rest keeps what the screen showed.
+TEST(FFPBox, APartialPaintShowsThatPartAndTellsTheHandler) {
+  const QRect parts[] = {QRect(0, 0, 12, 6), QRect(8, 3, 4, 3), QRect(2, 0, 1, 6)};
+  const QPoint dots[] = {QPoint(2, 1), QPoint(9, 4), QPoint(0, 0)};  // the handler's blue pixels
+  for (const QRect& part : parts) {
+    SCOPED_TRACE(testing::Message() << "part at " << part.x() << "," << part.y() << " size "
+                                    << part.width() << " x " << part.height());
+    TFlickerFreePaintBox box;
+    box.setGeometry(0, 0, 12, 6);
+    box.SetColor(kSurface);
+    std::vector<raster::Box> told;
+    box.SetOnPaint([&](QObject*, raster::Canvas& canvas) {
+      told.push_back(box.PaintBox());
+      for (const QPoint p : dots) canvas.Target().SetPixel(p.x(), p.y(), kBlue);
+    });
+    const raster::Bitmap shown = PaintOverOld(box, QRegion(part));
+
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], (raster::Box{part.left(), part.top(), part.right() + 1, part.bottom() + 1}));
+    raster::Bitmap expected(12, 6, kOld);
+    for (int y = part.top(); y <= part.bottom(); ++y)
+      for (int x = part.left(); x <= part.right(); ++x) expected.SetPixel(x, y, kSurface);
+    for (const QPoint p : dots)
+      if (part.contains(p)) expected.SetPixel(p.x(), p.y(), kBlue);
+    EXPECT_TRUE(shown == expected) << testsupport::BitmapDiff(expected, shown) << Legend(shown);
+    EXPECT_EQ(box.PaintBox(), (raster::Box{0, 0, 12, 6})) << "outside a paint: the whole box";
+  }
+}
 
 TEST(FFPBox, ColorChangeShowsInTheNextPaintAndInPaintInto) {
   TFlickerFreePaintBox box;

@@ -1,6 +1,7 @@
 #include "controls/SpeedButton.h"
 
 #include <gtest/gtest.h>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <variant>
@@ -242,8 +243,6 @@ TEST(SpeedButton, GlyphAndCaptionAreCentredAsOneUnitFourPixelsApart) {
   EXPECT_GT(ink, 0);
 }
 
-}  // namespace
-
 // A button shown once and then given another caption, font or glyph looks like one made with them.
 TEST(SpeedButton, ChangedCaptionFontOrGlyphLooksAsIfMadeSo) {
   QFont large;
@@ -283,3 +282,43 @@ TEST(SpeedButton, ChangedCaptionFontOrGlyphLooksAsIfMadeSo) {
     EXPECT_EQ(GrabBitmap(changed), GrabBitmap(fresh));
   }
 }
+
+// On the screen, not in a fresh rendering: the focus frame appears on the button Tab reaches and
+// leaves the one Tab leaves, the window's first focus showing none.
+TEST(SpeedButton, TheFocusFrameComesAndGoesOnTheScreenWithTabs) {
+  QWidget window;
+  window.resize(200, 30);
+  TSpeedButton first(&window), second(&window);
+  first.setGeometry(0, 0, 100, 30);
+  second.setGeometry(100, 0, 100, 30);
+  for (TSpeedButton* b : {&first, &second}) {
+    b->setFocusPolicy(Qt::TabFocus);
+    b->SetCaption(QStringLiteral("И"));
+  }
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  // What the window system was last given for the button (the offscreen platform hands out the
+  // window's backing store, which holds only what has been repainted).
+  const auto on_screen = [&window](TSpeedButton& b) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    return FromQImage(
+        window.screen()->grabWindow(window.winId(), b.x(), b.y(), b.width(), b.height()).toImage());
+  };
+  const raster::Bitmap plain = on_screen(second);
+  EXPECT_EQ(on_screen(first), plain) << "focus that came with the window shows no frame";
+
+  QTest::keyClick(&window, Qt::Key_Tab);
+  ASSERT_TRUE(second.hasFocus());
+  const raster::Bitmap framed = on_screen(second);
+  EXPECT_FALSE(framed == plain) << "the frame shows on the button Tab reached";
+  EXPECT_EQ(on_screen(first), plain) << "the button Tab left shows no frame";
+
+  QTest::keyClick(&window, Qt::Key_Tab);
+  ASSERT_TRUE(first.hasFocus());
+  EXPECT_EQ(on_screen(first), framed);
+  EXPECT_EQ(on_screen(second), plain) << "the button Tab left shows no frame";
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
 // Sound playback: reading wave files, the rules for when a sound is played (through a fake
-// player), and one real call on whatever audio the machine has.
+// player), and the program's own player on a private sound server and without any.
 #include "platform/Sound.h"
 
 #include <gtest/gtest.h>
