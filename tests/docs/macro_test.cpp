@@ -325,6 +325,30 @@ TEST_F(Macros, TryExecutePerformsAStepOnlyWhenItsTargetIsThere) {
       [&] { ForgetEffects(); }, [&] { return Effects(); });
 }
 
+// A select step with a direction moves through the tree of its page's list as the list's own
+// moves do.
+TEST_F(Macros, ASelectStepWithADirectionMovesThroughTheList) {
+  RecordingDocs tree(&form);
+  tree.Build({{"A", 0}, {"B", 1}, {"C", 1}, {"D", 0}});
+  struct Case {
+    const char* visited;  // the pages selected before the step, in order
+    qint32 direction;
+    const char* selected;
+  } cases[] = {
+      {"B", diUpNext, "D"}, {"C", diUp, "A"},   {"A", diDown, "B"},
+      {"B", diNext, "C"},   {"C", diPrev, "B"}, {"D B", diBack, "D"},
+  };
+  for (const Case& c : cases) {
+    tree.DocList()->SetSelIndex(-1);
+    for (const QString& title : QString::fromLatin1(c.visited).split(QLatin1Char(' ')))
+      tree.Page(title.toLatin1().constData())->SetSelected(true);
+    TMacro macro(tree.Page("A"));
+    Add(&macro, {mcSelect, "", c.direction})->Execute();
+    EXPECT_EQ(Label(tree.DocList()->SelectedDoc()).toStdString(), c.selected)
+        << c.visited << " then " << macro.Items(0)->GetDisplayName().toStdString();
+  }
+}
+
 TEST_F(Macros, ARunStopsAtTheFirstStepThatCannotRun) {
   TCustomMacro* macro = PageA()->MacroNext();
   Add(macro, {mcExecute, "Step"});
