@@ -30,12 +30,14 @@ qint32 TDoc::LastListIndex() const {
 
 void TDoc::GoInList(qint32 direction) {
   // The moves in the order of the direction codes, diUpNext first.
-  static constexpr void (TDocList::*kMoves[])() = {&TDocList::GoUpNext, &TDocList::GoUp,
-                                                   &TDocList::GoDown,   &TDocList::GoNext,
-                                                   &TDocList::GoPrev,   &TDocList::GoBack};
+  using Move = void (TDocList::*)();
+  static constexpr Move kMoves[] = {&TDocList::GoUpNext, &TDocList::GoUp,   &TDocList::GoDown,
+                                    &TDocList::GoNext,   &TDocList::GoPrev, &TDocList::GoBack};
   TDocList* list = OwnerList();
   if (!list || direction < diUpNext || direction > diBack) return;
-  (list->*kMoves[direction - diUpNext])();
+  // Taken out of the table first: GCC 12's sanitizers miscompile a call straight off the table.
+  const Move move = kMoves[direction - diUpNext];
+  (list->*move)();
 }
 
 bool TDoc::SelectInList(qint32 index) {
