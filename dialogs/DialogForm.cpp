@@ -40,14 +40,20 @@ QSize TDialogForm::FrameExtent() const {
 
 int TDialogForm::FrameWidth() const { return FrameExtent().width(); }
 
-TLMDMMButton* TClosingDialogForm::MakeCloseButton(const TLMDImageList* faces,
-                                                  const QString& caption, int x, int y) {
+TLMDMMButton* TDialogForm::MakeFacedButton(const TLMDImageList* faces, int list,
+                                           const QString& caption, const QRect& geometry) {
   auto* button = new TLMDMMButton(this);
-  button->setGeometry(x, y, 150, 40);
+  button->setGeometry(geometry);
   button->SetCaption(caption);
   button->setFont(BigFont());
   button->SetColor(ToQColor(clBtnFace));
-  button->UseFaces(faces, 0);
+  button->UseFaces(faces, list);
+  return button;
+}
+
+TLMDMMButton* TClosingDialogForm::MakeCloseButton(const TLMDImageList* faces,
+                                                  const QString& caption, int x, int y) {
+  TLMDMMButton* button = MakeFacedButton(faces, 0, caption, QRect(x, y, 150, 40));
   connect(button, &TLMDMMButton::Click, this, &TClosingDialogForm::LMDMMButton1Click);
   return button;
 }

@@ -31,6 +31,11 @@ class TDialogForm : public QDialog {
 
   // Names a control as on the form's design; the form owns it, so stored texts can reach it.
   void OwnComponent(QObject* component, const char* name);
+
+  // A painted button at `geometry` in the big font and the button-face colour, with the caption
+  // and faces 0 (raised) and 1 (pressed) of list `list` of `faces`, which must outlive the dialog.
+  TLMDMMButton* MakeFacedButton(const TLMDImageList* faces, int list, const QString& caption,
+                                const QRect& geometry);
 };
 
 // A dialog closed by its one painted button or by Enter. Those two handlers are the form's

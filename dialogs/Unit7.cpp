@@ -12,7 +12,6 @@
 #include "docs/objects/Exceptions.h"
 #include "docs/objects/Filer.h"
 #include "docs/objects/MessageSink.h"
-#include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 
 namespace {
@@ -55,12 +54,8 @@ TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm
                   figuron::kWhite);
   show_faces_.Add(show_list, figuron::MakeButtonFace(kShowWidth, 40, false, clBtnShadow, system),
                   figuron::kWhite);
-  LMDMMButton2 = new TLMDMMButton(this);
-  LMDMMButton2->setGeometry(kShowLeft, 325, kShowWidth, 40);
-  LMDMMButton2->SetCaption(QStringLiteral("Показать"));
-  LMDMMButton2->setFont(BigFont());
-  LMDMMButton2->SetColor(ToQColor(clBtnFace));
-  LMDMMButton2->UseFaces(&show_faces_, show_list);
+  LMDMMButton2 = MakeFacedButton(&show_faces_, show_list, QStringLiteral("Показать"),
+                                 QRect(kShowLeft, 325, kShowWidth, 40));
   connect(LMDMMButton2, &TLMDMMButton::Click, this, &TForm7::LMDMMButton2Click);
   LMDMMButton2->hide();
   OwnComponent(LMDMMButton2, "LMDMMButton2");

@@ -118,7 +118,7 @@ void TForm8::ShowIcon(int icon_code) {
 
 // A screen reader reads the verdict out as it appears, as it does for an alert.
 void TForm8::showEvent(QShowEvent* event) {
-  TDialogForm::showEvent(event);
+  TClosingDialogForm::showEvent(event);
   QAccessibleEvent alert(this, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
 }

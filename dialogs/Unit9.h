@@ -62,6 +62,6 @@ class TForm9 : public TDialogForm, public TCustomForm {
   void keyPressEvent(QKeyEvent* event) override;
   // Refused while the splash's timer runs.
   void closeEvent(QCloseEvent* event) override;
-  // Without a window frame (Wayland), a raised edge of its own.
+  // Without a window frame (the splash, and the about box on Wayland), a raised edge of its own.
   void paintEvent(QPaintEvent* event) override;
 };

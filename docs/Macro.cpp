@@ -289,6 +289,31 @@ void TFilerMacroItem::SetCmd(TMacroCmd cmd) {
   store_notify_ = cmd == mcNotify;
 }
 
+bool TFilerMacroItem::SetParameter(const QString& text) {
+  using namespace Macro;
+  bool number = true;
+  switch (cmd_) {
+    case mcNotify:
+      notify_ = text;
+      break;
+    case mcExecute:
+      method_ = text;
+      break;
+    case mcMouseToPoint:
+      point_ = text;
+      break;
+    case mcSleep:
+      m_seconds_ = text.toUInt(&number);
+      break;
+    case mcSelect:
+      select_doc_index_ = text.toInt(&number);
+      break;
+    default:
+      control_ = text;
+  }
+  return number;
+}
+
 void TFilerMacroItem::Assign(TPersistent* source) {
   if (auto* live = qobject_cast<TMacroItem*>(source)) {
     SetCmd(live->Cmd());

@@ -215,6 +215,10 @@ class TFilerMacroItem : public TCollectionItem {
   void SetSelectDocIndex(qint32 index) { select_doc_index_ = index; }
   const QString& Notify() const { return notify_; }
   void SetNotify(const QString& text) { notify_ = text; }
+  // Sets the one parameter the command uses from its text: Notify, Method, Point, mSeconds,
+  // SelectDocIndex or, for the mouse steps and mcRepaint, Control. False when a number parameter
+  // does not read as one; it is then 0.
+  bool SetParameter(const QString& text);
 
   // From a live or another stored step: Cmd through the setter, then the six parameters' values
   // (the texts of a live step's containers).

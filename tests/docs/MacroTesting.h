@@ -24,26 +24,8 @@ inline TMacroItem* AddStep(TCustomMacro* macro, const StepSpec& spec) {
   using namespace Macro;
   TFilerMacroItem stored(nullptr);
   stored.SetCmd(spec.cmd);
-  const QString text = QLatin1String(spec.text);
-  switch (spec.cmd) {
-    case mcNotify:
-      stored.SetNotify(text);
-      break;
-    case mcExecute:
-      stored.SetMethod(text);
-      break;
-    case mcMouseToPoint:
-      stored.SetPoint(text);
-      break;
-    case mcSleep:
-      stored.SetmSeconds(quint32(spec.number));
-      break;
-    case mcSelect:
-      stored.SetSelectDocIndex(qint32(spec.number));
-      break;
-    default:
-      stored.SetControl(text);
-  }
+  const bool number = spec.cmd == mcSleep || spec.cmd == mcSelect;
+  stored.SetParameter(number ? QString::number(spec.number) : QLatin1String(spec.text));
   auto* step = static_cast<TMacroItem*>(macro->Add());
   step->Assign(&stored);
   return step;

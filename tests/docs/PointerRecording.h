@@ -1,13 +1,22 @@
 #pragma once
 
 #include <QPoint>
+#include <string>
 #include <vector>
 
 #include "docs/DesignPoint.h"
 
-// What the pointer walk tests share: a pointer that records where it was put and a sleeper that
-// records its pauses instead of waiting. No window system is involved.
+// What the pointer walk tests share: a pointer that records where it was put, a sleeper that
+// records its pauses instead of waiting, and positions as text. No window system is involved.
 namespace pointertest {
+
+// "x,y x,y …": the positions in order.
+inline std::string Text(const std::vector<QPoint>& points) {
+  std::string text;
+  for (const QPoint& p : points)
+    text += (text.empty() ? "" : " ") + std::to_string(p.x()) + "," + std::to_string(p.y());
+  return text;
+}
 
 class RecordingPointer : public TPointerDevice {
  public:

@@ -14,18 +14,12 @@
 namespace {
 
 using pointertest::RecordedWalk;
+using pointertest::Text;
 
 class TPointForm : public QObject, public TCustomForm {
   Q_OBJECT
   Q_INTERFACES(TCustomForm)
 };
-
-std::string Text(const std::vector<QPoint>& points) {
-  std::string text;
-  for (const QPoint& p : points)
-    text += (text.empty() ? "" : " ") + std::to_string(p.x()) + "," + std::to_string(p.y());
-  return text;
-}
 
 // ---- The walk ---------------------------------------------------------------------------------
 

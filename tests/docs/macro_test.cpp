@@ -261,6 +261,41 @@ TEST_F(Macros, AStoredStepHoldsItsCommandAndOnlyItsParameter) {
   }
 }
 
+TEST_F(Macros, AStoredStepTakesItsCommandsParameterFromText) {
+  struct Case {
+    TMacroCmd cmd;
+    const char* text;
+    bool reads;
+    const char* parameters;  // Notify|Method|Point|Control|mSeconds|SelectDocIndex
+  } cases[] = {
+      {mcNotify, "Docs1Change", true, "Docs1Change||||0|0"},
+      {mcExecute, "Step", true, "|Step|||0|0"},
+      {mcMouseToPoint, "DesignPoint1", true, "||DesignPoint1||0|0"},
+      {mcMouseToControl, "Button1", true, "|||Button1|0|0"},
+      {mcMouseDown, "Button1", true, "|||Button1|0|0"},
+      {mcMouseUp, "Button1", true, "|||Button1|0|0"},
+      {mcRepaint, "PaintBox1", true, "|||PaintBox1|0|0"},
+      {mcSleep, "4294967295", true, "||||4294967295|0"},
+      {mcSleep, "-1", false, "||||0|0"},
+      {mcSleep, "250ms", false, "||||0|0"},
+      {mcSelect, "-4", true, "||||0|-4"},
+      {mcSelect, "2147483648", false, "||||0|0"},
+      {mcSelect, "", false, "||||0|0"},
+  };
+  for (const Case& c : cases) {
+    TFilerMacroItem stored(nullptr);
+    stored.SetCmd(c.cmd);
+    EXPECT_EQ(stored.SetParameter(QLatin1String(c.text)), c.reads) << c.text;
+    const QStringList parameters = {stored.Notify(),
+                                    stored.Method(),
+                                    stored.Point(),
+                                    stored.Control(),
+                                    QString::number(stored.mSeconds()),
+                                    QString::number(stored.SelectDocIndex())};
+    EXPECT_EQ(parameters.join(QLatin1Char('|')).toStdString(), c.parameters) << c.text;
+  }
+}
+
 TEST_F(Macros, WholeMacrosCopyStepByStepBothWays) {
   TCustomMacro* macro = PageA()->MacroDemo();
   Add(macro, {mcSleep, "", 7});
@@ -323,6 +358,30 @@ TEST_F(Macros, TryExecutePerformsAStepOnlyWhenItsTargetIsThere) {
           {{mcRepaint, "Missing"}, false, ""},
       },
       [&] { ForgetEffects(); }, [&] { return Effects(); });
+}
+
+// A select step with a direction moves through the tree of its page's list as the list's own
+// moves do.
+TEST_F(Macros, ASelectStepWithADirectionMovesThroughTheList) {
+  RecordingDocs tree(&form);
+  tree.Build({{"A", 0}, {"B", 1}, {"C", 1}, {"D", 0}});
+  struct Case {
+    const char* visited;  // the pages selected before the step, in order
+    qint32 direction;
+    const char* selected;
+  } cases[] = {
+      {"B", diUpNext, "D"}, {"C", diUp, "A"},   {"A", diDown, "B"},
+      {"B", diNext, "C"},   {"C", diPrev, "B"}, {"D B", diBack, "D"},
+  };
+  for (const Case& c : cases) {
+    tree.DocList()->SetSelIndex(-1);
+    for (const QString& title : QString::fromLatin1(c.visited).split(QLatin1Char(' ')))
+      tree.Page(title.toLatin1().constData())->SetSelected(true);
+    TMacro macro(tree.Page("A"));
+    Add(&macro, {mcSelect, "", c.direction})->Execute();
+    EXPECT_EQ(Label(tree.DocList()->SelectedDoc()).toStdString(), c.selected)
+        << c.visited << " then " << macro.Items(0)->GetDisplayName().toStdString();
+  }
 }
 
 TEST_F(Macros, ARunStopsAtTheFirstStepThatCannotRun) {

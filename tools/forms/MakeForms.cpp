@@ -50,27 +50,7 @@ void ReadDemonstration(const QString& path, const QByteArray& text, TCustomMacro
     if (!known) throw fail("unknown command");
     TFilerMacroItem stored(nullptr);
     stored.SetCmd(Macro::TMacroCmd(cmd));
-    bool number_ok = true;
-    switch (Macro::TMacroCmd(cmd)) {
-      case Macro::mcNotify:
-        stored.SetNotify(argument);
-        break;
-      case Macro::mcExecute:
-        stored.SetMethod(argument);
-        break;
-      case Macro::mcMouseToPoint:
-        stored.SetPoint(argument);
-        break;
-      case Macro::mcSleep:
-        stored.SetmSeconds(argument.toUInt(&number_ok));
-        break;
-      case Macro::mcSelect:
-        stored.SetSelectDocIndex(argument.toInt(&number_ok));
-        break;
-      default:
-        stored.SetControl(argument);
-    }
-    if (!number_ok) throw fail("the parameter is not a number");
+    if (!stored.SetParameter(argument)) throw fail("the parameter is not a number");
     if (argument.isEmpty()) throw fail("the step has no parameter");
     static_cast<TMacroItem*>(macro->Add())->Assign(&stored);
   }

@@ -11,11 +11,14 @@
 #include "docs/Docs.h"
 #include "docs/component/MacroWidgets.h"
 #include "tests/docs/DocsTesting.h"
+#include "tests/docs/PointerRecording.h"
 
 extern const char* const kXvfbScreen;
 const char* const kXvfbScreen = "1024x768x24";
 
 namespace {
+
+using pointertest::Text;
 
 class TClickForm : public QWidget, public TCustomForm {
   Q_OBJECT
@@ -47,13 +50,6 @@ class PointerAtPauses {
  private:
   Pointer::TSleeper previous_;
 };
-
-std::string Text(const std::vector<QPoint>& points) {
-  std::string text;
-  for (const QPoint& p : points)
-    text += (text.empty() ? "" : " ") + std::to_string(p.x()) + "," + std::to_string(p.y());
-  return text;
-}
 
 TEST(RealPointer, WalksThroughTheWorkedPositions) {
   PointerAtPauses pauses;

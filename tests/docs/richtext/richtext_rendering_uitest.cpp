@@ -1,10 +1,10 @@
 // The help pages and the rich-text seeds load into exactly the documents they loaded into when the
-// reference files next to them were written: every block's format and every run's text and format,
-// and the lines the help view breaks them into. A change in the reader that would change what the
-// pupil sees shows up here as a differing line.
+// reference files next to them were written: every block's format and every run's text and format.
+// A change in the reader that would change what the pupil sees shows up here as a differing line.
 //
-// FIGURON_RICHTEXT_DUMP=<dir> also writes each description and a picture of the page as the help
-// view draws it into <dir>, to compare two builds side by side.
+// FIGURON_RICHTEXT_DUMP=<dir> also writes each description, the same with the lines the help view
+// breaks each block into, and a picture of the page as the help view draws it into <dir>, to
+// compare two builds side by side.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -105,7 +105,8 @@ QByteArray ReadFile(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The help dialog's view: 371 x 301, Courier New of 16 pixels, no horizontal scroll bar.
+// The help dialog's view: 371 x 301, Courier New of 16 pixels, always a vertical scroll bar and
+// never a horizontal one.
 class HelpView : public QTextEdit {
  public:
   HelpView() {
@@ -114,6 +115,7 @@ class HelpView : public QTextEdit {
     font.setPixelSize(16);
     setFont(font);
     setReadOnly(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     resize(371, 301);
   }
