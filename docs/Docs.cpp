@@ -29,15 +29,30 @@ qint32 TDoc::LastListIndex() const {
 }
 
 void TDoc::GoInList(qint32 direction) {
-  // The moves in the order of the direction codes, diUpNext first.
-  using Move = void (TDocList::*)();
-  static constexpr Move kMoves[] = {&TDocList::GoUpNext, &TDocList::GoUp,   &TDocList::GoDown,
-                                    &TDocList::GoNext,   &TDocList::GoPrev, &TDocList::GoBack};
   TDocList* list = OwnerList();
-  if (!list || direction < diUpNext || direction > diBack) return;
-  // Taken out of the table first: GCC 12's sanitizers miscompile a call straight off the table.
-  const Move move = kMoves[direction - diUpNext];
-  (list->*move)();
+  if (!list) return;
+  switch (direction) {
+    case diUpNext:
+      list->GoUpNext();
+      break;
+    case diUp:
+      list->GoUp();
+      break;
+    case diDown:
+      list->GoDown();
+      break;
+    case diNext:
+      list->GoNext();
+      break;
+    case diPrev:
+      list->GoPrev();
+      break;
+    case diBack:
+      list->GoBack();
+      break;
+    default:
+      break;
+  }
 }
 
 bool TDoc::SelectInList(qint32 index) {
