@@ -353,11 +353,7 @@ void TForm1::FormCreate() {
     TApplication::Instance().Terminate();
   }
 
-  const int faces = LMDImageList1.AddList(QStringLiteral("drawnButtons"), 150, 40);
-  LMDImageList1.Add(faces, figuron::MakeButtonFace(150, 40, true, clBtnFace, kSystemFaceColours),
-                    figuron::kWhite);
-  LMDImageList1.Add(faces, figuron::MakeButtonFace(150, 40, false, clBtnShadow, kSystemFaceColours),
-                    figuron::kWhite);
+  const int faces = AddDrawnButtonFaces(LMDImageList1, 150);
   for (TLMDMMButton* button : {LMDMMButton1, LMDMMButton2, LMDMMButton3, LMDMMButton4})
     button->UseFaces(&LMDImageList1, faces);
 

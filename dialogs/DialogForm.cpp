@@ -4,11 +4,22 @@
 #include <QPalette>
 #include <QScreen>
 
+#include "app/logic/ButtonFace.h"
+#include "app/logic/Colors.h"
+#include "controls/LMDImageList.h"
 #include "controls/LMDMMButton.h"
 #include "docs/objects/Component.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
+
+int AddDrawnButtonFaces(TLMDImageList& images, int width) {
+  const figuron::FaceColors system{clBtnFace, clBtnShadow};
+  const int list = images.AddList(QStringLiteral("drawnButtons"), width, 40);
+  images.Add(list, figuron::MakeButtonFace(width, 40, true, clBtnFace, system), figuron::kWhite);
+  images.Add(list, figuron::MakeButtonFace(width, 40, false, clBtnShadow, system), figuron::kWhite);
+  return list;
+}
 
 TDialogForm::TDialogForm(QWidget* parent, int client_width, int client_height)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

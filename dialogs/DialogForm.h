@@ -6,6 +6,12 @@ class QKeyEvent;
 class TLMDImageList;
 class TLMDMMButton;
 
+// Adds to `images` the list "drawnButtons" of the painted buttons' faces, `width` x 40, in the
+// system's button colours: face 0 raised, face 1 pressed. Returns the list's index. The main
+// window's list serves its big buttons and the dialogs' "ОК"; the help dialog makes its own for
+// the narrower "Показать".
+int AddDrawnButtonFaces(TLMDImageList& images, int width);
+
 // What the trainer's dialogs share: a fixed client area in the button-face colour and the big
 // font, a dialog border with only the close box, and a modal show centred over the main window.
 // Closing hides the dialog; the form is kept and reused.

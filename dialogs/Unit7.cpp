@@ -4,15 +4,12 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "app/logic/ButtonFace.h"
-#include "app/logic/Colors.h"
 #include "controls/LMDMMButton.h"
 #include "docs/component/DocsComponent.h"
 #include "docs/component/LiveDemo.h"
 #include "docs/objects/Exceptions.h"
 #include "docs/objects/Filer.h"
 #include "docs/objects/MessageSink.h"
-#include "platform/SystemColors.h"
 
 namespace {
 
@@ -48,12 +45,7 @@ TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm
   OwnComponent(LMDMMButton1, "LMDMMButton1");
   // "Показать" fits beside "ОК", which keeps its place: a narrower button with faces of its
   // width, painted as the main window paints the faces of "ОК".
-  const figuron::FaceColors system{clBtnFace, clBtnShadow};
-  const int show_list = show_faces_.AddList(QStringLiteral("drawnButtons"), kShowWidth, 40);
-  show_faces_.Add(show_list, figuron::MakeButtonFace(kShowWidth, 40, true, clBtnFace, system),
-                  figuron::kWhite);
-  show_faces_.Add(show_list, figuron::MakeButtonFace(kShowWidth, 40, false, clBtnShadow, system),
-                  figuron::kWhite);
+  const int show_list = AddDrawnButtonFaces(show_faces_, kShowWidth);
   LMDMMButton2 = MakeFacedButton(&show_faces_, show_list, QStringLiteral("Показать"),
                                  QRect(kShowLeft, 325, kShowWidth, 40));
   connect(LMDMMButton2, &TLMDMMButton::Click, this, &TForm7::LMDMMButton2Click);

@@ -13,6 +13,8 @@ class TApplication {
  public:
   static TApplication& Instance();
 
+  // Readies the application for a run, forgetting an earlier quit request (tests run several
+  // start-ups in one process).
   void Initialize();
   QString Title() const { return title_; }
   void SetTitle(const QString& title);
@@ -27,9 +29,6 @@ class TApplication {
 
   // Shows a dialog modally and returns its result; returns 0 at once when a quit was requested.
   int ShowModal(QDialog* dialog);
-
-  // Forgets a quit request (tests run several start-ups in one process).
-  void ResetForTests() { terminated_ = false; }
 
   // The application as a component, named "Application": it owns every form, in the order the
   // forms are given to AddForm, so a name path may start with a form's name.

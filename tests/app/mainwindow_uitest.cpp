@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, WindowAndControlsAreLaidOutAsDesigned) {
 
 TEST(MainWindowStart, BeforeTheFirstActivationBothButtonsShowAndTheClockRuns) {
   SetScreenInfoOverride(ScreenInfo{24, 1024, 768});
-  TApplication::Instance().ResetForTests();
+  TApplication::Instance().Initialize();
   TFiguronForms forms;
   SetScreenInfoOverride(std::nullopt);
   const TForm1& form = forms.Form1;
@@ -133,7 +133,7 @@ TEST(MainWindowStart, BeforeTheFirstActivationBothButtonsShowAndTheClockRuns) {
 
 TEST(MainWindowStart, FirstActivationShowsTheSplashThenEntersFreeMode) {
   SetScreenInfoOverride(ScreenInfo{24, 1024, 768});
-  TApplication::Instance().ResetForTests();
+  TApplication::Instance().Initialize();
   SplashTicks = 0;  // a new run of the program
   TFiguronForms forms;
   SetScreenInfoOverride(std::nullopt);
@@ -370,7 +370,7 @@ TEST(DisplayChecks, BothMessagesInOrderThenQuit) {
   const QString caption = QStringLiteral("Неприемлемый режим экрана");
   for (const auto& c : cases) {
     SetScreenInfoOverride(c.screen);
-    TApplication::Instance().ResetForTests();
+    TApplication::Instance().Initialize();
     ModalCloser closer;
     TForm1 form;
     SetScreenInfoOverride(std::nullopt);
@@ -386,7 +386,7 @@ TEST(DisplayChecks, BothMessagesInOrderThenQuit) {
       EXPECT_EQ(TApplication::Instance().Run(&form), 0);
     }
   }
-  TApplication::Instance().ResetForTests();
+  TApplication::Instance().Initialize();
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "app/logic/ButtonFace.h"
 #include "controls/LMDImageList.h"
 #include "controls/LMDMMButton.h"
+#include "dialogs/DialogForm.h"
 #include "platform/BitmapImage.h"
 #include "platform/SystemColors.h"
 #include "raster/Bitmap.h"
@@ -18,12 +18,7 @@
 namespace dialogtest {
 
 // The main window's face list: list 0 "drawnButtons" with the raised (0) and pressed (1) faces.
-inline void AddMainWindowFaces(TLMDImageList& images) {
-  const figuron::FaceColors system{clBtnFace, clBtnShadow};
-  const int list = images.AddList(QStringLiteral("drawnButtons"), 150, 40);
-  images.Add(list, figuron::MakeButtonFace(150, 40, true, clBtnFace, system), 0xFFFFFF);
-  images.Add(list, figuron::MakeButtonFace(150, 40, false, clBtnShadow, system), 0xFFFFFF);
-}
+inline void AddMainWindowFaces(TLMDImageList& images) { AddDrawnButtonFaces(images, 150); }
 
 // What happened while a dialog was shown modally by RunModal.
 struct ModalRun {

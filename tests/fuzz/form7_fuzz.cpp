@@ -10,14 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/logic/ButtonFace.h"
 #include "controls/LMDImageList.h"
 #include "dialogs/Unit7.h"
 #include "docs/DesignPoint.h"
 #include "docs/component/DocsComponent.h"
 #include "docs/objects/Filer.h"
 #include "docs/objects/MessageSink.h"
-#include "platform/SystemColors.h"
 
 namespace {
 
@@ -30,10 +28,7 @@ namespace {
 const TLMDImageList& Faces() {
   static auto& faces = *new TLMDImageList;
   static const bool made = [] {
-    const figuron::FaceColors system{clBtnFace, clBtnShadow};
-    const int list = faces.AddList(QStringLiteral("drawnButtons"), 150, 40);
-    faces.Add(list, figuron::MakeButtonFace(150, 40, true, clBtnFace, system), 0xFFFFFF);
-    faces.Add(list, figuron::MakeButtonFace(150, 40, false, clBtnShadow, system), 0xFFFFFF);
+    AddDrawnButtonFaces(faces, 150);
     return true;
   }();
   (void)made;

@@ -18,7 +18,7 @@ class TrainerFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     SetScreenInfoOverride(ScreenInfo{24, 1024, 768});
-    TApplication::Instance().ResetForTests();
+    TApplication::Instance().Initialize();
     SplashTicks = 0;  // each test is a new run of the program
     forms = std::make_unique<TFiguronForms>();
     form = &forms->Form1;
