@@ -5,9 +5,6 @@
 // repaints the same 501 x 434 area from one image on every move (moved through XTest there, done
 // when the X server reports its window drawn), and a memcpy of one frame. Page faults per
 // iteration are counted beside the times.
-#include <poll.h>
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
 #include <QApplication>
 #include <QPaintEvent>
 #include <QTest>
@@ -22,6 +19,7 @@
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "app/logic/Colors.h"
+#include "bench/support/DamageWatch.h"
 #include "bench/support/XvfbBench.h"
 #include "controls/FFPBox.h"
 #include "controls/LMDMMButton.h"
@@ -78,45 +76,28 @@ void ClickNow(const acceptance::XServer& server) {
 // connection there that hears when its window has been drawn into.
 class BareArea {
  public:
-  BareArea() : server_(kBenchScreen), program_(server_, {}, {}, BARE_AREA_EXE) {
+  BareArea()
+      : server_(kBenchScreen), program_(server_, {}, {}, BARE_AREA_EXE), watch_(server_.Name()) {
     window_ = acceptance::WaitForWindow(server_, "bare area");
-    if (!window_) return;
-    watch_ = xcb_connect(server_.Name().c_str(), nullptr);
-    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(watch_, &xcb_damage_id);
-    if (damage == nullptr || !damage->present) return;
-    std::free(xcb_damage_query_version_reply(
-        watch_,
-        xcb_damage_query_version(watch_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
-        nullptr));
-    damage_event_ = damage->first_event + XCB_DAMAGE_NOTIFY;
-    damage_ = xcb_generate_id(watch_);
-    xcb_damage_create(watch_, damage_, window_->id, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-    acceptance::Pause(std::chrono::milliseconds(
-        500));  // the first frame, drawn before the damage was watched or not
+    if (!window_ || !watch_.Ok()) return;
+    damage_ = xcb_generate_id(watch_.Connection());
+    xcb_damage_create(watch_.Connection(), damage_, window_->id, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    // The first frame, drawn before the damage was watched or not, is passed over.
+    acceptance::Pause(std::chrono::milliseconds(500));
     ok_ = Repaint() && Repaint();
-  }
-  ~BareArea() {
-    if (watch_ != nullptr) xcb_disconnect(watch_);
   }
   bool Ok() const { return ok_; }
 
   // Moves the pointer to the next point along the bare window's middle row and waits until the
   // window has been drawn into; false when it was not within five seconds.
   bool Repaint() {
-    xcb_damage_subtract(watch_, damage_, XCB_NONE, XCB_NONE);
-    std::free(xcb_get_input_focus_reply(watch_, xcb_get_input_focus(watch_), nullptr));
+    xcb_damage_subtract(watch_.Connection(), damage_, XCB_NONE, XCB_NONE);
+    watch_.RoundTrip();
     x_ = (x_ + 2) % 300;
     MovePointerNow(server_, QPoint(window_->x + 100 + x_, window_->y + 217));
     const auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (Clock::now() < deadline) {
-      xcb_generic_event_t* event = xcb_poll_for_event(watch_);
-      if (event == nullptr) {
-        if (xcb_connection_has_error(watch_)) return false;
-        pollfd fd{xcb_get_file_descriptor(watch_), POLLIN, 0};
-        poll(&fd, 1, 100);
-        continue;
-      }
-      const bool drawn = (event->response_type & 0x7F) == damage_event_;
+    while (xcb_generic_event_t* event = watch_.Next(deadline)) {
+      const bool drawn = watch_.IsDamage(event);
       std::free(event);
       if (drawn) return true;
     }
@@ -126,10 +107,9 @@ class BareArea {
  private:
   acceptance::XServer server_;
   acceptance::Program program_;
+  DamageWatch watch_;
   std::optional<acceptance::WindowInfo> window_;
-  xcb_connection_t* watch_ = nullptr;
   xcb_damage_damage_t damage_ = 0;
-  std::uint8_t damage_event_ = 0;
   int x_ = 0;
   bool ok_ = false;
 };

@@ -22,6 +22,7 @@
 
 #include "app/Startup.h"
 #include "app/logic/ButtonFace.h"
+#include "bench/support/DamageWatch.h"
 #include "bench/support/XvfbBench.h"
 #include "controls/LMDImageList.h"
 #include "dialogs/Unit7.h"
@@ -64,31 +65,23 @@ class OpensHelpOnKey : public QWidget {
 // it) and closed again.
 class BareDialog {
  public:
-  BareDialog() : server_(kBenchScreen), program_(server_, {}, {}, BARE_DIALOG_EXE) {
+  BareDialog()
+      : server_(kBenchScreen), program_(server_, {}, {}, BARE_DIALOG_EXE), watch_(server_.Name()) {
     const auto host = acceptance::WaitForWindow(server_, "bare dialog");
     if (!host) return;
     host_ = host->id;
     // The window has the keyboard; the pointer rests on it, away from where the dialog opens.
     acceptance::Focus(server_, *host);
     acceptance::MovePointer(server_, host->x + 10, host->y + 10);
-    watch_ = xcb_connect(server_.Name().c_str(), nullptr);
-    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(watch_, &xcb_damage_id);
-    if (damage == nullptr || !damage->present) return;
-    std::free(xcb_damage_query_version_reply(
-        watch_,
-        xcb_damage_query_version(watch_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
-        nullptr));
-    damage_event_ = damage->first_event + XCB_DAMAGE_NOTIFY;
-    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(watch_)).data;
+    if (!watch_.Ok()) return;
+    xcb_connection_t* x = watch_.Connection();
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(watch_, screen->root, XCB_CW_EVENT_MASK, &mask);
-    damage_ = xcb_generate_id(watch_);
-    xcb_damage_create(watch_, damage_, screen->root, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-    std::free(xcb_get_input_focus_reply(watch_, xcb_get_input_focus(watch_), nullptr));
+    xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
+    damage_ = xcb_generate_id(x);
+    xcb_damage_create(x, damage_, screen->root, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    watch_.RoundTrip();
     ok_ = true;
-  }
-  ~BareDialog() {
-    if (watch_ != nullptr) xcb_disconnect(watch_);
   }
   bool Ok() const { return ok_; }
 
@@ -96,31 +89,25 @@ class BareDialog {
   // for the dialog to close again before it returns. Nothing when that took over five seconds.
   std::optional<Clock::duration> Open() {
     // What the window drew before (after the last dialog closed) is passed over.
-    xcb_damage_subtract(watch_, damage_, XCB_NONE, XCB_NONE);
-    std::free(xcb_get_input_focus_reply(watch_, xcb_get_input_focus(watch_), nullptr));
-    while (xcb_generic_event_t* stale = xcb_poll_for_event(watch_)) std::free(stale);
+    xcb_connection_t* x = watch_.Connection();
+    xcb_damage_subtract(x, damage_, XCB_NONE, XCB_NONE);
+    watch_.RoundTrip();
+    while (xcb_generic_event_t* stale = xcb_poll_for_event(x)) std::free(stale);
     const auto start = Clock::now();
     PressKeyNow(server_);
     bool mapped = false;
     std::optional<Clock::duration> drawn;
     const auto deadline = start + std::chrono::seconds(5);
-    while (Clock::now() < deadline) {
-      xcb_generic_event_t* event = xcb_poll_for_event(watch_);
-      if (event == nullptr) {
-        if (xcb_connection_has_error(watch_)) return std::nullopt;
-        pollfd fd{xcb_get_file_descriptor(watch_), POLLIN, 0};
-        poll(&fd, 1, 100);
-        continue;
-      }
+    while (xcb_generic_event_t* event = watch_.Next(deadline)) {
       const std::uint8_t type = event->response_type & 0x7F;
       if (type == XCB_MAP_NOTIFY) {
         mapped = true;
-      } else if (type == damage_event_ && !drawn) {
+      } else if (watch_.IsDamage(event) && !drawn) {
         if (mapped) {
           drawn = Clock::now() - start;
         } else {  // the bare window's own drawing: the next report is awaited
-          xcb_damage_subtract(watch_, damage_, XCB_NONE, XCB_NONE);
-          xcb_flush(watch_);
+          xcb_damage_subtract(x, damage_, XCB_NONE, XCB_NONE);
+          xcb_flush(x);
         }
       }
       const bool closed = drawn && type == XCB_UNMAP_NOTIFY;
@@ -135,8 +122,9 @@ class BareDialog {
   // it back, so that the next key reaches it.
   bool KeyboardBack(Clock::time_point deadline) {
     while (Clock::now() < deadline) {
+      xcb_connection_t* x = watch_.Connection();
       xcb_get_input_focus_reply_t* focus =
-          xcb_get_input_focus_reply(watch_, xcb_get_input_focus(watch_), nullptr);
+          xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
       const bool back = focus != nullptr && focus->focus == host_;
       std::free(focus);
       if (back) return true;
@@ -147,10 +135,9 @@ class BareDialog {
 
   acceptance::XServer server_;
   acceptance::Program program_;
+  DamageWatch watch_;
   xcb_window_t host_ = XCB_WINDOW_NONE;
-  xcb_connection_t* watch_ = nullptr;
   xcb_damage_damage_t damage_ = 0;
-  std::uint8_t damage_event_ = 0;
   bool ok_ = false;
 };
 BareDialog* bare = nullptr;
