@@ -1,24 +1,25 @@
 // The working area's real path on a real X server (a private Xvfb): a mouse move or a stamp click
-// delivered to the shown main window, until its paint has been flushed to the server (posted
-// update requests handled, then one round trip). Yardsticks in the same run: a bare widget that
-// repaints the same 501 x 434 area from one QImage on every move, and a memcpy of one frame.
-// Page faults per iteration are counted beside the times.
+// sent through the X server (XTest) to the shown main window, until the area has painted and the
+// paint has been flushed to the server (posted update requests handled, then one round trip).
+// Yardsticks in the same run: its own executable on an Xvfb of its own, a bare window that
+// repaints the same 501 x 434 area from one image on every move (moved through XTest there, done
+// when the X server reports its window drawn), and a memcpy of one frame. Page faults per
+// iteration are counted beside the times.
 #include <QApplication>
-#include <QImage>
-#include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QTest>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <ctime>
+#include <optional>
 #include <vector>
 
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "app/logic/Colors.h"
+#include "bench/support/DamageWatch.h"
 #include "bench/support/XvfbBench.h"
 #include "controls/FFPBox.h"
 #include "controls/LMDMMButton.h"
@@ -27,40 +28,29 @@
 #include "platform/RNDGenHooks.h"
 #include "raster/Canvas.h"
 
+// Xlib's XTest last: its macros must not reach the Qt headers.
+#include <X11/extensions/XTest.h>
+
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 TForm1* form = nullptr;
+const acceptance::XServer* program_server = nullptr;
 
-// The yardstick: repaints all of its area from one image on every pointer move.
-class BareArea : public QWidget {
- public:
-  BareArea() : image_(figuron::kWorkAreaWidth, figuron::kWorkAreaHeight, QImage::Format_RGB32) {
-    image_.fill(QColor(191, 191, 64));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-    setFixedSize(image_.size());
-  }
-  int paints = 0;
-
- protected:
-  void mouseMoveEvent(QMouseEvent*) override { update(); }
-  void paintEvent(QPaintEvent*) override {
-    ++paints;
-    QPainter(this).drawImage(0, 0, image_);
-  }
-
- private:
-  QImage image_;
-};
-BareArea* bare = nullptr;
-
-// Counts the paints of one widget, so that a benchmark can tell that its event was painted.
+// Counts the input events and paints of one widget, so that a benchmark can tell that its event
+// has arrived and was painted.
 class PaintCounter : public QObject {
  public:
+  int inputs = 0;  // moves, presses and releases
   int paints = 0;
   long long pixels = 0;  // of the painted regions
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
+        type == QEvent::MouseButtonRelease)
+      ++inputs;
+    if (type == QEvent::Paint) {
       ++paints;
       for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
         pixels += r.width() * r.height();
@@ -70,13 +60,60 @@ class PaintCounter : public QObject {
 };
 PaintCounter area_paints;
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
-  const Qt::MouseButtons held =
-      type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons(Qt::NoButton);
-  QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held,
-                    Qt::NoModifier);
-  QApplication::sendEvent(widget, &event);
+// A person's pointer and button through XTest, at once (the timing is the benchmark's).
+void MovePointerNow(const acceptance::XServer& server, QPoint to) {
+  XTestFakeMotionEvent(server.Connection(), -1, to.x(), to.y(), CurrentTime);
+  XFlush(server.Connection());
 }
+
+void ClickNow(const acceptance::XServer& server) {
+  XTestFakeButtonEvent(server.Connection(), 1, True, CurrentTime);
+  XTestFakeButtonEvent(server.Connection(), 1, False, CurrentTime);
+  XFlush(server.Connection());
+}
+
+// The yardstick program on its own Xvfb (so that its pointer leaves the trainer's alone), and a
+// connection there that hears when its window has been drawn into.
+class BareArea {
+ public:
+  BareArea()
+      : server_(kBenchScreen), program_(server_, {}, {}, BARE_AREA_EXE), watch_(server_.Name()) {
+    window_ = acceptance::WaitForWindow(server_, "bare area");
+    if (!window_ || !watch_.Ok()) return;
+    damage_ = xcb_generate_id(watch_.Connection());
+    xcb_damage_create(watch_.Connection(), damage_, window_->id, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    // The first frame, drawn before the damage was watched or not, is passed over.
+    acceptance::Pause(std::chrono::milliseconds(500));
+    ok_ = Repaint() && Repaint();
+  }
+  bool Ok() const { return ok_; }
+
+  // Moves the pointer to the next point along the bare window's middle row and waits until the
+  // window has been drawn into; false when it was not within five seconds.
+  bool Repaint() {
+    xcb_damage_subtract(watch_.Connection(), damage_, XCB_NONE, XCB_NONE);
+    watch_.RoundTrip();
+    x_ = (x_ + 2) % 300;
+    MovePointerNow(server_, QPoint(window_->x + 100 + x_, window_->y + 217));
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (xcb_generic_event_t* event = watch_.Next(deadline)) {
+      const bool drawn = watch_.IsDamage(event);
+      std::free(event);
+      if (drawn) return true;
+    }
+    return false;
+  }
+
+ private:
+  acceptance::XServer server_;
+  acceptance::Program program_;
+  DamageWatch watch_;
+  std::optional<acceptance::WindowInfo> window_;
+  xcb_damage_damage_t damage_ = 0;
+  int x_ = 0;
+  bool ok_ = false;
+};
+BareArea* bare = nullptr;
 
 // The paint the delivered event asked for, drawn and flushed: every posted event is handled (as
 // the event loop would), the update request among them, then one round trip.
@@ -101,37 +138,53 @@ void ReportPixels(benchmark::State& state, long long pixels) {
       benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
 }
 
-std::int64_t ThreadCpuNs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return std::int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
+// Handles the trainer's events until the area has received `inputs` input events in all and has
+// painted more than `paints` times, then flushes; false when that did not happen within five
+// seconds.
+bool WaitForAreaPainted(int inputs, int paints) {
+  const auto deadline = Clock::now() + std::chrono::seconds(5);
+  while (area_paints.inputs < inputs || area_paints.paints <= paints) {
+    if (Clock::now() > deadline) return false;
+    // Sleeps until something comes, as the event loop does (the program's timers wake it too).
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  FlushPaint();
+  return true;
+}
+
+// Moves the pointer `step` pixels on along the area's middle row (from x 100 to 400, then from
+// 100 again, so never to where it already is) and waits until the move has been painted.
+bool MoveInArea(int step) {
+  static int x = 100;
+  x = x >= 400 ? 100 : x + step;
+  const int inputs = area_paints.inputs, paints = area_paints.paints;
+  MovePointerNow(*program_server, form->FlickerFreePaintBox1->mapToGlobal(QPoint(x, 217)));
+  return WaitForAreaPainted(inputs + 1, paints);
 }
 
 // The load on the machine changes faster than one benchmark runs, so every iteration of the
 // program's paths is also paired with one bare repaint right after it (outside the timed part),
-// and the ratio of the two sums is reported: both halves of each pair see the same load.
+// and the ratio of the two sums of waits is reported: both halves of each pair see the same load.
 class PairedWithBare {
  public:
   explicit PairedWithBare(benchmark::State& state) : state_(state) {}
-  void StartProgram() { start_ = ThreadCpuNs(); }
+  void StartProgram() { start_ = Clock::now(); }
   void EndProgram() {
-    program_ += ThreadCpuNs() - start_;
+    program_ += Clock::now() - start_;
     state_.PauseTiming();
-    const std::int64_t bare_start = ThreadCpuNs();
-    SendMouse(bare, QEvent::MouseMove, QPoint(100 + x_, 217), Qt::NoButton);
-    FlushPaint();
-    bare_ += ThreadCpuNs() - bare_start;
-    x_ = (x_ + 2) % 300;
+    const auto bare_start = Clock::now();
+    if (!bare->Repaint()) state_.SkipWithError("a bare move was not drawn");
+    bare_ += Clock::now() - bare_start;
     state_.ResumeTiming();
   }
   ~PairedWithBare() {
-    if (bare_ > 0) state_.counters["vs_bare_paired"] = static_cast<double>(program_) / bare_;
+    if (bare_.count() > 0) state_.counters["vs_bare_paired"] = program_ / bare_;
   }
 
  private:
   benchmark::State& state_;
-  std::int64_t start_ = 0, program_ = 0, bare_ = 0;
-  int x_ = 0;
+  Clock::time_point start_;
+  std::chrono::duration<double> program_{0}, bare_{0};
 };
 
 void BM_FrameMemcpy(benchmark::State& state) {
@@ -153,17 +206,12 @@ void BM_RoundTripOnly(benchmark::State& state) {
 BENCHMARK(BM_RoundTripOnly);
 
 void BM_BareRepaint(benchmark::State& state) {
-  Settle();
-  const long faults = MinorFaults();
-  int x = 100;
-  const int before = bare->paints;
   for (auto _ : state) {
-    SendMouse(bare, QEvent::MouseMove, QPoint(x, 217), Qt::NoButton);
-    FlushPaint();
-    x = x >= 400 ? 100 : x + 2;
+    if (!bare->Repaint()) {
+      state.SkipWithError("a move was not drawn");
+      break;
+    }
   }
-  ReportFaults(state, MinorFaults() - faults);
-  if (bare->paints - before < state.iterations()) state.SkipWithError("a move was not painted");
 }
 BENCHMARK(BM_BareRepaint);
 
@@ -193,25 +241,21 @@ void MouseMovePath(benchmark::State& state, bool exercise) {
   PrepareArea(exercise);
   form->SpeedButton8->SetDown(true);
   Settle();
-  QWidget* area = form->FlickerFreePaintBox1;
   const long faults = MinorFaults();
-  const int before = area_paints.paints;
   const long long pixels = area_paints.pixels;
-  int x = 100;
   {
     PairedWithBare paired(state);
     for (auto _ : state) {
       paired.StartProgram();
-      SendMouse(area, QEvent::MouseMove, QPoint(x, 217), Qt::NoButton);
-      FlushPaint();
+      if (!MoveInArea(2)) {
+        state.SkipWithError("a move was not painted");
+        break;
+      }
       paired.EndProgram();
-      x = x >= 400 ? 100 : x + 2;
     }
   }
   ReportFaults(state, MinorFaults() - faults);
   ReportPixels(state, area_paints.pixels - pixels);
-  if (area_paints.paints - before < state.iterations())
-    state.SkipWithError("a move was not painted");
   form->LMDMMButton1->setEnabled(false);
 }
 
@@ -225,12 +269,9 @@ BENCHMARK(BM_MouseMoveExercise);
 void BM_StampClick(benchmark::State& state) {
   PrepareArea(false);
   const raster::Bitmap start = form->PictureBitmap;
-  QWidget* area = form->FlickerFreePaintBox1;
   const long faults_before = MinorFaults();
   long untimed_faults = 0;
   long long untimed_pixels = 0;
-  int x = 100;
-  const int before = area_paints.paints;
   const long long pixels = area_paints.pixels;
   PairedWithBare paired(state);
   for (auto _ : state) {
@@ -240,23 +281,27 @@ void BM_StampClick(benchmark::State& state) {
     form->PictureBitmap = start;
     form->SpeedButton9->SetDown(true);
     form->SpeedButton5->SetDown(true);
-    // The pointer is where the click happens, as for a real click.
-    QCursor::setPos(area->mapToGlobal(QPoint(x, 217)));
     Settle();
+    // The pointer is where the click happens, as for a real click.
+    const bool moved = MoveInArea(7);
     untimed_faults += MinorFaults() - pause;
     untimed_pixels += area_paints.pixels - pause_pixels;
     state.ResumeTiming();
+    if (!moved) {
+      state.SkipWithError("a move was not painted");
+      break;
+    }
     paired.StartProgram();
-    SendMouse(area, QEvent::MouseButtonPress, QPoint(x, 217), Qt::LeftButton);
-    SendMouse(area, QEvent::MouseButtonRelease, QPoint(x, 217), Qt::LeftButton);
-    FlushPaint();
+    const int inputs = area_paints.inputs, paints = area_paints.paints;
+    ClickNow(*program_server);
+    if (!WaitForAreaPainted(inputs + 2, paints)) {
+      state.SkipWithError("a click was not painted");
+      break;
+    }
     paired.EndProgram();
-    x = x >= 400 ? 100 : x + 7;
   }
   ReportFaults(state, MinorFaults() - faults_before - untimed_faults);
   ReportPixels(state, area_paints.pixels - pixels - untimed_pixels);
-  if (area_paints.paints - before < state.iterations())
-    state.SkipWithError("a click was not painted");
 }
 BENCHMARK(BM_StampClick);
 
@@ -265,6 +310,13 @@ BENCHMARK(BM_StampClick);
 int main(int argc, char** argv) {
   const acceptance::XServer server(kBenchScreen);
   UseBenchXServer(server);
+  program_server = &server;
+  BareArea bare_area;
+  bare = &bare_area;
+  if (!bare_area.Ok()) {
+    std::fprintf(stderr, "the yardstick's window was not drawn\n");
+    return 1;
+  }
   int result = 0;
   {
     PrepareQtEnvironment();  // as the program does
@@ -277,12 +329,8 @@ int main(int argc, char** argv) {
       form = &forms.Form1;
       form->FlickerFreePaintBox1->installEventFilter(&area_paints);
       form->show();
-      BareArea bare_area;
-      bare = &bare_area;
-      bare_area.move(1400, 600);  // beside the main window, not over it
-      bare_area.show();
-      if (!QTest::qWaitForWindowExposed(form) || !QTest::qWaitForWindowExposed(&bare_area)) {
-        std::fprintf(stderr, "the windows were not shown\n");
+      if (!QTest::qWaitForWindowExposed(form)) {
+        std::fprintf(stderr, "the window was not shown\n");
         result = 1;
       } else {
         // Other work on the machine changes from minute to minute: short runs of every
@@ -294,7 +342,7 @@ int main(int argc, char** argv) {
         if (argc == 1) args.insert(args.end(), {repetitions, interleave, aggregates});
         int count = static_cast<int>(args.size());
         benchmark::Initialize(&count, args.data());
-        RatioReporter reporter({"BM_BareRepaint", "BM_FrameMemcpy"});
+        RatioReporter reporter({"BM_BareRepaint", "BM_FrameMemcpy"}, true);
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::Shutdown();
       }
