@@ -21,12 +21,11 @@
 #include <optional>
 
 #include "app/Startup.h"
-#include "app/logic/ButtonFace.h"
 #include "bench/support/DamageWatch.h"
 #include "bench/support/XvfbBench.h"
 #include "controls/LMDImageList.h"
+#include "dialogs/DialogForm.h"
 #include "dialogs/Unit7.h"
-#include "platform/SystemColors.h"
 
 // Xlib's XTest last: its macros must not reach the Qt headers.
 #include <X11/extensions/XTest.h>
@@ -235,10 +234,7 @@ int main(int argc, char** argv) {
     PrepareQtEnvironment();  // as the program does
     QApplication app(argc, argv);
     TLMDImageList faces;
-    const figuron::FaceColors system{clBtnFace, clBtnShadow};
-    const int list = faces.AddList(QStringLiteral("drawnButtons"), 150, 40);
-    faces.Add(list, figuron::MakeButtonFace(150, 40, true, clBtnFace, system), 0xFFFFFF);
-    faces.Add(list, figuron::MakeButtonFace(150, 40, false, clBtnShadow, system), 0xFFFFFF);
+    AddDrawnButtonFaces(faces, 150);
     TForm7 dialog(&faces);
     help = &dialog;
     OpensHelpOnKey window;
