@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/logic/Names.h"
-#include "app/logic/OperationKind.h"
-#include "app/logic/Score.h"
-#include "app/logic/Shapes.h"
+#include "logic/Names.h"
+#include "logic/OperationKind.h"
+#include "logic/Score.h"
+#include "logic/Shapes.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
 #include "controls/LMDBackPanel.h"

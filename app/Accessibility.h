@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-#include "app/logic/Series.h"
+#include "logic/Series.h"
 
 class QWidget;
 class TImage;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/logic/Version.h"
+#include "logic/Version.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <array>
 #include <functional>
 
-#include "app/logic/Colors.h"
-#include "app/logic/Series.h"
-#include "app/logic/Signature.h"
+#include "logic/Colors.h"
+#include "logic/Series.h"
+#include "logic/Signature.h"
 #include "controls/LMDImageList.h"
-#include "docs/objects/Component.h"
+#include "objects/Component.h"
 #include "raster/Bitmap.h"
 #include "raster/Canvas.h"
 

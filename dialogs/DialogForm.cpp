@@ -4,11 +4,11 @@
 #include <QPalette>
 #include <QScreen>
 
-#include "app/logic/ButtonFace.h"
-#include "app/logic/Colors.h"
+#include "logic/ButtonFace.h"
+#include "logic/Colors.h"
 #include "controls/LMDImageList.h"
 #include "controls/LMDMMButton.h"
-#include "docs/objects/Component.h"
+#include "objects/Component.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"

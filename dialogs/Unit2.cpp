@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "app/logic/Hints.h"
-#include "app/logic/Names.h"
+#include "logic/Hints.h"
+#include "logic/Names.h"
 #include "controls/LMDLabel.h"
 #include "controls/LMDMMButton.h"
 #include "controls/Label.h"

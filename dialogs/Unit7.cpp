@@ -7,9 +7,9 @@
 #include "controls/LMDMMButton.h"
 #include "docs/component/DocsComponent.h"
 #include "docs/component/LiveDemo.h"
-#include "docs/objects/Exceptions.h"
-#include "docs/objects/Filer.h"
-#include "docs/objects/MessageSink.h"
+#include "objects/Exceptions.h"
+#include "objects/Filer.h"
+#include "objects/MessageSink.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "controls/LMDImageList.h"
 #include "dialogs/DialogForm.h"
-#include "docs/objects/Component.h"
+#include "objects/Component.h"
 
 class QTextEdit;
 class TDocs;

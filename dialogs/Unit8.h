@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "dialogs/DialogForm.h"
-#include "docs/objects/Component.h"
+#include "objects/Component.h"
 
 class TImage;
 class TLMDImageList;

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/logic/Version.h"
+#include "logic/Version.h"
 #include "controls/Image.h"
 #include "controls/LMD3DLabel.h"
 #include "controls/LMDProgressFill.h"

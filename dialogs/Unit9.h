@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/DialogForm.h"
-#include "docs/objects/Component.h"
+#include "objects/Component.h"
 
 class QCloseEvent;
 class QKeyEvent;

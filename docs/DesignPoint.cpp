@@ -7,7 +7,7 @@
 #include <limits>
 #include <thread>
 
-#include "docs/objects/Exceptions.h"
+#include "objects/Exceptions.h"
 
 // Each step multiplies in the 64-bit-significand format: 0.6 (as a double) times 5 must stay
 // below 3, which rounding back to double would lose.

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "docs/objects/Component.h"
+#include "objects/Component.h"
 
 // A point of a form that macro steps walk the mouse pointer to, and the pointer walk itself.
 

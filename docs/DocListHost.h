@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "docs/Docs.h"
-#include "docs/objects/Component.h"
+#include "objects/Component.h"
 
 // A bare owner of a document list: no owner component, a form (or none) it answers, notices it
 // ignores. The list's text form streams through one, under the class name of the document

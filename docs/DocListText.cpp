@@ -3,7 +3,7 @@
 #include <QBuffer>
 
 #include "docs/DocListHost.h"
-#include "docs/objects/Filer.h"
+#include "objects/Filer.h"
 
 TDocListHost::TDocListHost(QObject* form) : TComponent(nullptr) {
   if (form && !Classes::IsForm(form)) Classes::RaiseInvalidCast();

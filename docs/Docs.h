@@ -10,7 +10,7 @@
 
 #include "docs/FilerSup.h"
 #include "docs/Macro.h"
-#include "docs/objects/StringList.h"
+#include "objects/StringList.h"
 
 class QIODevice;
 class QTreeWidgetItem;

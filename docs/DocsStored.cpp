@@ -1,8 +1,8 @@
 // The stored form of a document list: one TDocCollectionItem per page, written and read as the
 // collection value of the component's "List", and the selected index as "Selected".
 #include "docs/Docs.h"
-#include "docs/objects/Filer.h"
-#include "docs/objects/MessageSink.h"
+#include "objects/Filer.h"
+#include "objects/MessageSink.h"
 
 void TDocCollectionItem::Assign(TPersistent* source) {
   auto* doc = qobject_cast<TDoc*>(source);

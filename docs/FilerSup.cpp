@@ -1,6 +1,6 @@
 #include "docs/FilerSup.h"
 
-#include "docs/objects/Component.h"
+#include "objects/Component.h"
 
 HRESULT IOwnerObject::QueryInterface(const QUuid& iid, void** object) {
   void* found = GetSelf()->qt_metacast(iid.toString(QUuid::WithBraces).toLatin1().constData());

@@ -7,10 +7,10 @@
 #include <QUuid>
 #include <variant>
 
-#include "docs/objects/Collection.h"
-#include "docs/objects/Exceptions.h"
-#include "docs/objects/Persistent.h"
-#include "docs/objects/PublishedMethods.h"
+#include "objects/Collection.h"
+#include "objects/Exceptions.h"
+#include "objects/Persistent.h"
+#include "objects/PublishedMethods.h"
 
 // Owned objects that find the form they live on through their chain of owners, and reference
 // containers that name a component or a published method of that form as text.

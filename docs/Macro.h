@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "docs/FilerSup.h"
-#include "docs/objects/Collection.h"
+#include "objects/Collection.h"
 
 // Macros attached to a page: the live form (TMacro, steps resolved against the form) and the
 // stored form (TFilerMacro, steps as plain texts). A page owns four live macros, its stored form

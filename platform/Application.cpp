@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "docs/objects/Component.h"
+#include "objects/Component.h"
 
 TApplication& TApplication::Instance() {
   static TApplication application;

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/logic/TargetTable.h"
-#include "app/logic/Targets.h"
+#include "logic/TargetTable.h"
+#include "logic/Targets.h"
 #include "raster/BmpFile.h"
 
 int main(int argc, char** argv) {

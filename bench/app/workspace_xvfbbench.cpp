@@ -18,7 +18,7 @@
 
 #include "app/Startup.h"
 #include "app/Unit1.h"
-#include "app/logic/Colors.h"
+#include "logic/Colors.h"
 #include "bench/support/DamageWatch.h"
 #include "bench/support/XvfbBench.h"
 #include "controls/FFPBox.h"

@@ -2,8 +2,8 @@
 
 #include <QMetaMethod>
 
-#include "docs/objects/Exceptions.h"
-#include "docs/objects/Filer.h"
+#include "objects/Exceptions.h"
+#include "objects/Filer.h"
 #include "docs/richtext/RichTextReader.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "docs/Docs.h"
-#include "docs/objects/Component.h"
-#include "docs/objects/PublishedMethods.h"
+#include "objects/Component.h"
+#include "objects/PublishedMethods.h"
 
 class TDocs;
 

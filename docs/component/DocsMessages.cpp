@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "docs/objects/MessageSink.h"
+#include "objects/MessageSink.h"
 #include "platform/MessageBox.h"
 
 void InstallDocsMessageBox(const QString& caption) {

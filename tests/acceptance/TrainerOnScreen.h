@@ -8,10 +8,10 @@
 #include <string>
 
 #include "acceptance/AcceptanceX.h"
-#include "app/logic/Colors.h"
-#include "app/logic/Names.h"
-#include "app/logic/TargetTable.h"
-#include "app/logic/Targets.h"
+#include "logic/Colors.h"
+#include "logic/Names.h"
+#include "logic/TargetTable.h"
+#include "logic/Targets.h"
 #include "raster/Bitmap.h"
 
 namespace acceptance {

@@ -9,9 +9,9 @@
 
 #include "acceptance/AcceptanceX.h"
 #include "acceptance/TrainerOnScreen.h"
-#include "app/logic/Composition.h"
-#include "app/logic/OperationKind.h"
-#include "app/logic/Shapes.h"
+#include "logic/Composition.h"
+#include "logic/OperationKind.h"
+#include "logic/Shapes.h"
 
 namespace {
 

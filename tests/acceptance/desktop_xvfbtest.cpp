@@ -10,11 +10,11 @@
 
 #include "acceptance/AcceptanceX.h"
 #include "acceptance/TrainerOnScreen.h"
-#include "app/logic/Composition.h"
-#include "app/logic/OperationKind.h"
-#include "app/logic/Shapes.h"
-#include "app/logic/TargetTable.h"
-#include "app/logic/Targets.h"
+#include "logic/Composition.h"
+#include "logic/OperationKind.h"
+#include "logic/Shapes.h"
+#include "logic/TargetTable.h"
+#include "logic/Targets.h"
 #include "support/PupilMoves.h"
 
 namespace {

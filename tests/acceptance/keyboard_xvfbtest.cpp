@@ -12,10 +12,10 @@
 
 #include "acceptance/AcceptanceX.h"
 #include "acceptance/TrainerOnScreen.h"
-#include "app/logic/Display.h"
-#include "app/logic/Names.h"
-#include "app/logic/OperationKind.h"
-#include "app/logic/Shapes.h"
+#include "logic/Display.h"
+#include "logic/Names.h"
+#include "logic/OperationKind.h"
+#include "logic/Shapes.h"
 #include "raster/Canvas.h"
 #include "support/PupilMoves.h"
 

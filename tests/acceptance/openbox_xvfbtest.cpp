@@ -10,7 +10,7 @@
 #include "acceptance/AcceptanceX.h"
 #include "acceptance/Desktops.h"
 #include "acceptance/TrainerOnScreen.h"
-#include "app/logic/Colors.h"
+#include "logic/Colors.h"
 // Xlib after Qt and GoogleTest: its macros (Status, Bool, None) would break their headers.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -9,7 +9,7 @@
 
 #include "acceptance/AcceptanceX.h"
 #include "acceptance/Desktops.h"
-#include "app/logic/Colors.h"
+#include "logic/Colors.h"
 #include "platform/SystemColors.h"
 
 namespace {

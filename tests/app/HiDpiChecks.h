@@ -14,10 +14,10 @@
 #include <string>
 
 #include "app/Unit1.h"
-#include "app/logic/Colors.h"
-#include "app/logic/Composition.h"
-#include "app/logic/OperationKind.h"
-#include "app/logic/Shapes.h"
+#include "logic/Colors.h"
+#include "logic/Composition.h"
+#include "logic/OperationKind.h"
+#include "logic/Shapes.h"
 #include "controls/FFPBox.h"
 #include "controls/LMDMMButton.h"
 #include "controls/Label.h"

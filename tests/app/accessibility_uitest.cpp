@@ -15,9 +15,9 @@
 
 #include "app/Accessibility.h"
 #include "app/Unit1.h"
-#include "app/logic/Names.h"
-#include "app/logic/OperationKind.h"
-#include "app/logic/Shapes.h"
+#include "logic/Names.h"
+#include "logic/OperationKind.h"
+#include "logic/Shapes.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
 #include "controls/LMDBackPanel.h"

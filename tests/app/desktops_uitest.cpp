@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "app/logic/Colors.h"
-#include "app/logic/Shapes.h"
+#include "logic/Colors.h"
+#include "logic/Shapes.h"
 #include "controls/SpeedButton.h"
 #include "platform/Cursor.h"
 #include "support/TrainerFixture.h"

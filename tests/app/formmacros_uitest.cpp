@@ -11,7 +11,7 @@
 #include "controls/LMDMMButton.h"
 #include "controls/SpeedButton.h"
 #include "docs/component/DocsComponent.h"
-#include "docs/objects/PublishedMethods.h"
+#include "objects/PublishedMethods.h"
 #include "support/TrainerFixture.h"
 #include "tests/docs/DocsTesting.h"
 #include "tests/docs/PointerTesting.h"

@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <functional>
 
-#include "app/logic/Names.h"
+#include "logic/Names.h"
 #include "controls/LMDMMButton.h"
 #include "docs/component/DocsComponent.h"
 #include "docs/component/LiveDemo.h"

@@ -8,9 +8,9 @@
 #include <random>
 
 #include "app/Unit1.h"
-#include "app/logic/Colors.h"
-#include "app/logic/Display.h"
-#include "app/logic/Shapes.h"
+#include "logic/Colors.h"
+#include "logic/Display.h"
+#include "logic/Shapes.h"
 #include "controls/LMDMMButton.h"
 #include "controls/SpeedButton.h"
 #include "platform/BitmapImage.h"

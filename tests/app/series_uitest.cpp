@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "app/Startup.h"
-#include "app/logic/Colors.h"
-#include "app/logic/Hints.h"
-#include "app/logic/Score.h"
-#include "app/logic/TargetTable.h"
-#include "app/logic/Targets.h"
+#include "logic/Colors.h"
+#include "logic/Hints.h"
+#include "logic/Score.h"
+#include "logic/TargetTable.h"
+#include "logic/Targets.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
 #include "controls/LMDMMButton.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "app/logic/Names.h"
+#include "logic/Names.h"
 #include "controls/LMDLabel.h"
 #include "controls/LMDMMButton.h"
 #include "dialogs/DialogHarness.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/logic/Names.h"
+#include "logic/Names.h"
 #include "dialogs/DialogHarness.h"
 #include "docs/component/DocsComponent.h"
 #include "tests/docs/DocsTesting.h"

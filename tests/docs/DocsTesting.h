@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "docs/DocListHost.h"
-#include "docs/objects/MessageSink.h"
+#include "objects/MessageSink.h"
 
 // What the document tests share: a recording owner, a message capture and the error text of an
 // action.

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "docs/objects/Exceptions.h"
-#include "docs/objects/Filer.h"
+#include "objects/Exceptions.h"
+#include "objects/Filer.h"
 #include "tests/docs/PointerRecording.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "docs/Docs.h"
-#include "docs/objects/Component.h"
+#include "objects/Component.h"
 #include "tests/docs/DocsTesting.h"
 
 namespace {

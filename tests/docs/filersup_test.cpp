@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "docs/objects/Component.h"
+#include "objects/Component.h"
 #include "tests/docs/DocsTesting.h"
 
 namespace {

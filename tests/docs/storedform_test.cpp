@@ -3,8 +3,8 @@
 #include <string>
 
 #include "docs/Docs.h"
-#include "docs/objects/Component.h"
-#include "docs/objects/Filer.h"
+#include "objects/Component.h"
+#include "objects/Filer.h"
 #include "tests/docs/DocsTesting.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "dialogs/Unit7.h"
 #include "docs/DesignPoint.h"
 #include "docs/component/DocsComponent.h"
-#include "docs/objects/Filer.h"
-#include "docs/objects/MessageSink.h"
+#include "objects/Filer.h"
+#include "objects/MessageSink.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "docs/DesignPoint.h"
 #include "docs/DocListHost.h"
-#include "docs/objects/MessageSink.h"
+#include "objects/MessageSink.h"
 
 namespace {
 

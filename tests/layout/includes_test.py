@@ -16,20 +16,20 @@ import sys
 LINKS = {
     "raster": [],
     "random": [],
-    "app/logic": ["raster", "random"],
-    "docs/objects": [],
-    "docs": ["docs/objects"],
+    "logic": ["raster", "random"],
+    "objects": [],
+    "docs": ["objects"],
     "docs/richtext": [],
-    "platform": ["raster", "random", "docs/objects"],
+    "platform": ["raster", "random", "objects"],
     "controls": ["platform", "raster"],
     "docs/component": ["docs", "docs/richtext", "platform"],
-    "dialogs": ["app/logic", "controls", "docs/component", "platform"],
-    "app": ["app/logic", "dialogs", "controls", "docs/component", "platform", "random"],
-    "tools": ["raster", "app/logic", "docs"],
+    "dialogs": ["logic", "controls", "docs/component", "platform"],
+    "app": ["logic", "dialogs", "controls", "docs/component", "platform", "random"],
+    "tools": ["raster", "logic", "docs"],
     "packaging": ["app", "raster"],
 }
-NO_QT = {"raster", "random", "app/logic"}
-QT_CORE_ONLY = {"docs/objects", "docs"}
+NO_QT = {"raster", "random", "logic"}
+QT_CORE_ONLY = {"objects", "docs"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 
@@ -78,7 +78,7 @@ def main(root, qt_core_dir):
                                 faults.append(f"{path}: <{target}> is not Qt Core's")
                         continue
                     if not os.path.exists(os.path.join(root, target)):
-                        continue  # generated (app/logic/Version.h) or the system's
+                        continue  # generated (logic/Version.h) or the system's
                     to = folder_of(target)
                     if to is None or to not in may:
                         faults.append(f"{path} includes {target}: {folder}/ may include only "

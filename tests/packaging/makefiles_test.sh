@@ -54,7 +54,7 @@ tests=$(find "$work/build" -type f \( -name '*_tests' -o -name '*_uitests' -o -n
 resources=$work/build/resources
 changes=(
   "resources/help/page1.rtf:$resources/forms/Unit7.txt"
-  "app/logic/TargetTable.cpp:$resources/bitmap/TEST34.bmp"
+  "logic/TargetTable.cpp:$resources/bitmap/TEST34.bmp"
   "tools/sounds/MakeSounds.cpp:$resources/sound/SOUND2.wav"
   "tools/emblem/Emblem.cpp:$resources/bitmap/EMBLEM.bmp"
 )

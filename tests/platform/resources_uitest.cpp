@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "app/logic/TargetTable.h"
+#include "logic/TargetTable.h"
 #include "raster/BmpFile.h"
 
 namespace {

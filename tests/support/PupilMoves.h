@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "app/logic/Colors.h"
-#include "app/logic/Composition.h"
-#include "app/logic/TargetTable.h"
-#include "app/logic/Targets.h"
+#include "logic/Colors.h"
+#include "logic/Composition.h"
+#include "logic/TargetTable.h"
+#include "logic/Targets.h"
 #include "raster/Canvas.h"
 
 namespace testsupport {

@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "docs/DocListHost.h"
-#include "docs/objects/Filer.h"
+#include "objects/Filer.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "docs/component/DocsComponent.h"
-#include "docs/objects/Filer.h"
+#include "objects/Filer.h"
 #include "tests/docs/DocsTesting.h"
 
 namespace {

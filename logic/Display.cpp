@@ -1,0 +1,80 @@
+#include "logic/Display.h"
+
+#include "logic/Colors.h"
+#include "logic/Composition.h"
+#include "logic/Shapes.h"
+
+#include <algorithm>
+
+namespace figuron {
+
+using raster::Bitmap;
+using raster::Canvas;
+using raster::RasterOp;
+
+void ComposeDisplay(Bitmap& display, const Bitmap& picture, const Bitmap& overlay, bool exercise) {
+  display.SetTransparentColor(kBlack);
+  display.SetTransparent(true);
+  if (!exercise) {
+    Canvas(display).DrawWithOp(0, 0, picture, RasterOp::SrcCopy);
+    return;
+  }
+  // display := overlay, then display XOR picture; in one pass when all three are the area's size.
+  if (display.Width() != overlay.Width() || display.Height() != overlay.Height())
+    display.SetSize(overlay.Width(), overlay.Height());
+  if (!raster::CombineBitmaps(display, overlay, picture, RasterOp::SrcInvert)) {
+    Canvas canvas(display);
+    canvas.DrawWithOp(0, 0, overlay, RasterOp::SrcCopy);
+    canvas.DrawWithOp(0, 0, picture, RasterOp::SrcInvert);
+  }
+}
+
+void ComposeDisplayBox(Bitmap& display, const Bitmap& picture, const Bitmap& overlay, bool exercise,
+                       raster::Box box) {
+  box = raster::Intersect(box, {0, 0, std::min(display.Width(), picture.Width()),
+                                std::min(display.Height(), picture.Height())});
+  if (exercise) box = raster::Intersect(box, {0, 0, overlay.Width(), overlay.Height()});
+  for (int y = box.top; y < box.bottom; ++y) {
+    raster::Pixel* out = display.Row(y);
+    const raster::Pixel* in = picture.Row(y);
+    if (!exercise) {
+      std::copy(in + box.left, in + box.right, out + box.left);
+      continue;
+    }
+    const raster::Pixel* target = overlay.Row(y);
+    for (int x = box.left; x < box.right; ++x) out[x] = target[x] ^ in[x];
+  }
+}
+
+raster::Box ShapeBoxAt(int x, int y) {
+  const int half = kStampSize / 2;
+  return {x - half, y - half, x - half + kStampSize + 1, y - half + kStampSize + 1};
+}
+
+void DrawShapeOutline(Canvas& canvas, int left, int top, int kind) {
+  canvas.SetPenColor(kOutline);
+  canvas.SetBrushClear();
+  DrawShape(canvas, kStampSize, kStampSize, left, top, kind);
+}
+
+void PaintDisplay(Canvas& canvas, const Bitmap& display) {
+  canvas.DrawTransparent(0, 0, display, kBlack);
+}
+
+void PaintDisplay(Canvas& canvas, const Bitmap& display, raster::Box box) {
+  Bitmap& buffer = canvas.Target();
+  box = raster::Intersect(box, {0, 0, std::min(buffer.Width(), display.Width()),
+                                std::min(buffer.Height(), display.Height())});
+  for (int y = box.top; y < box.bottom; ++y) {
+    raster::Pixel* out = buffer.Row(y);
+    const raster::Pixel* in = display.Row(y);
+    // Written as a select over every pixel, so that the compiler can do it in vector registers.
+    for (int x = box.left; x < box.right; ++x) out[x] = in[x] != kBlack ? in[x] : out[x];
+  }
+}
+
+bool IsInsideWorkArea(int x, int y) {
+  return x >= 0 && y >= 0 && x < kWorkAreaWidth && y < kWorkAreaHeight;
+}
+
+}  // namespace figuron

@@ -1,0 +1,27 @@
+#include "logic/Hints.h"
+
+namespace figuron {
+
+namespace {
+
+constexpr std::string_view kHintSeparator = "  ";
+
+}  // namespace
+
+std::string HintText(const HintRow& row) {
+  std::string text(ShapeName(row[1]));
+  // Step 2 is in every row; steps 3 and 4 only when their operation is not 0.
+  for (int step = 1; step < kMaxTargetStamps; ++step) {
+    const int operation = row[2 * step];
+    if (step > 1 && operation == okNone) continue;
+    text.append(kHintSeparator).append(OperationName(operation));
+    text.append(kHintSeparator).append(ShapeName(row[2 * step + 1]));
+  }
+  return text;
+}
+
+std::string HintText(int task, int variant) {
+  return HintText(HintTable[TargetIndex(task, variant)]);
+}
+
+}  // namespace figuron
