@@ -44,7 +44,7 @@ NotifyCall NotifyCallOf(const QMetaMethod& method) {
   return SenderClass(method) ? NotifyCall::kWithSender : NotifyCall::kNone;
 }
 
-// The method at `code` when `instance` is of the class that declares it; else EInvalidCast.
+// The method to call, when its instance is of the class that declares it; else EInvalidCast.
 QMetaMethod TargetOf(const TMethod& method) {
   const QMetaMethod target = MethodAt(method.Code);
   if (!method.Data || !target.isValid() || !method.Data->metaObject()->inherits(method.Code.cls))

@@ -384,6 +384,7 @@ class Reader {
   // After the outermost group has closed, only blanks may follow: anything else means a brace
   // closed it early.
   void RefuseTextAfterTheEnd() {
+    if (!strict_) return;
     for (qsizetype pos = tokens_.Pos(); pos < data_.size(); ++pos)
       if (!IsBlank(static_cast<unsigned char>(data_[pos]))) {
         Refuse(pos, QStringLiteral("text after the brace that closes the outermost group "
@@ -627,10 +628,6 @@ class Reader {
   bool blockPending_ = false;
   char16_t highSurrogate_ = 0;
 };
-
-}  // namespace
-
-namespace {
 
 std::optional<RichTextFault> Load(QTextDocument& document, const QByteArray& rtf, bool strict) {
   const bool undo = document.isUndoRedoEnabled();
