@@ -5,8 +5,10 @@
 #include "app/Accessibility.h"
 #include "docs/component/DocsMessages.h"
 #include "docs/component/MacroWidgets.h"
+#include "objects/Exceptions.h"
 #include "platform/AppIcon.h"
 #include "platform/Application.h"
+#include "platform/MessageBox.h"
 #include "platform/RNDGenHooks.h"
 #include "platform/Translations.h"
 
@@ -31,6 +33,15 @@ void PrepareQtEnvironment() {
   if (qEnvironmentVariableIsEmpty("QT_IM_MODULE")) qputenv("QT_IM_MODULE", "none");
 }
 
+std::unique_ptr<TFiguronForms> CreateForms(const QString& caption) {
+  try {
+    return std::make_unique<TFiguronForms>();
+  } catch (const Exception& e) {
+    ShowErrorBox(nullptr, caption, e.Message());
+    return nullptr;
+  }
+}
+
 int RunFiguron() {
   rndgen::RNDGenStartup();
   TApplication& application = TApplication::Instance();
@@ -42,12 +53,10 @@ int RunFiguron() {
   InstallDocsMessageBox(application.Title());
   // Macro steps of the help pages reach the window system through here.
   InstallWidgetMacros();
-  int result = 0;
-  {
-    // The first form created is the main window: closing it ends the application.
-    TFiguronForms forms;
-    result = application.Run(&forms.Form1);
-  }
+  int result = 1;
+  // The first form created is the main window: closing it ends the application.
+  if (std::unique_ptr<TFiguronForms> forms = CreateForms(application.Title()))
+    result = application.Run(&forms->Form1);
   rndgen::RNDGenShutdown();
   return result;
 }

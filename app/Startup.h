@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <memory>
+
 #include "app/Unit1.h"
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit7.h"
@@ -17,9 +20,14 @@ struct TFiguronForms {
   TForm9 Form9;
 };
 
+// Makes the program's forms. An error while one of them reads its stored form is shown in a
+// message box captioned `caption`, with the error's text; then there are no forms.
+std::unique_ptr<TFiguronForms> CreateForms(const QString& caption);
+
 // The trainer's start-up sequence after the Qt application object exists: the random generator's
 // unit start-up, the application titled "Фигурон", the forms created in their order, the message
-// loop, and the unit shut-down after it. Returns the loop's exit code.
+// loop, and the unit shut-down after it. Returns the loop's exit code, or 1 when a form could not
+// be made (after its message).
 int RunFiguron();
 
 // Settings of Qt that must be made before the QApplication exists. The program takes no text

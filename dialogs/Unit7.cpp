@@ -17,6 +17,20 @@ namespace {
 constexpr int kShowLeft = 280;
 constexpr int kShowWidth = 104;
 
+std::optional<QByteArray>& HelpFormOverride() {
+  static std::optional<QByteArray> text;
+  return text;
+}
+
+// The stored form the dialog reads; EReadError when the embedded one is missing.
+QByteArray StoredForm() {
+  if (HelpFormOverride()) return *HelpFormOverride();
+  QFile stored(QString::fromLatin1(TForm7::kFormResource));
+  if (!stored.open(QIODevice::ReadOnly))
+    throw EReadError(QStringLiteral("Resource %1 not found").arg(stored.fileName()));
+  return stored.readAll();
+}
+
 // Courier New, character height 16, normal weight: the dialog's own font, used by the view.
 QFont DialogFont() {
   QFont font(QStringLiteral("Courier New"));
@@ -55,10 +69,7 @@ TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm
   Docs1 = new TDocs(this);
   Docs1->SetName(QStringLiteral("Docs1"));
 
-  QFile stored(QString::fromLatin1(kFormResource));
-  if (!stored.open(QIODevice::ReadOnly))
-    throw EReadError(QStringLiteral("Resource %1 not found").arg(stored.fileName()));
-  Classes::ReadComponentRes(Classes::ObjectTextToResource(stored.readAll()), this);
+  Classes::ReadComponentRes(Classes::ObjectTextToResource(StoredForm()), this);
 }
 
 void TForm7::showEvent(QShowEvent* event) {
@@ -105,3 +116,5 @@ QByteArray TForm7::WriteFormText() {
   form.children.push_back(Classes::WriteComponentRes(Docs1->Name(), Docs1).object);
   return Classes::FormatTextForm(form);
 }
+
+void SetHelpFormOverride(std::optional<QByteArray> text) { HelpFormOverride() = std::move(text); }

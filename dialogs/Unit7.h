@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 #include "controls/LMDImageList.h"
 #include "dialogs/DialogForm.h"
@@ -62,3 +63,7 @@ class TForm7 : public TClosingDialogForm, public TCustomForm {
   bool demonstration_asked_ = false;
   TLMDImageList show_faces_;  // the faces of "Показать", made to its width
 };
+
+// Makes the help dialogs made from now on read `text` as their stored form instead of the embedded
+// one (tests of a form that fails to read); std::nullopt returns to the embedded form.
+void SetHelpFormOverride(std::optional<QByteArray> text);

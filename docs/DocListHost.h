@@ -10,7 +10,7 @@
 // ignores. The list's text form streams through one, under the class name of the document
 // component's internal variant (TDocsCompCont); tools and tests use one where no document
 // component is needed. It reads and writes what that component stores: its published Tag,
-// ForceVisible and UpWhenBack (Count and SelIndex are read only), then "List" and "Selected".
+// ForceVisible and UpWhenBack (Count and SelIndex are not stored), then "List" and "Selected".
 class TDocListHost : public TComponent, public IDocListOwner {
   Q_OBJECT
   Q_INTERFACES(IInterface IOwnerObject IDocListOwner)

@@ -179,7 +179,8 @@ class TMethodContainer : public TPropContainer {
   QByteArray method_type_;
 };
 
-// A handler of the form that takes the sender.
+// A handler of the form called with a sender: one that takes it, or a click-style handler, which
+// is called without it (Classes::CallNotify).
 class TNotifyContainer : public TMethodContainer {
   Q_OBJECT
 

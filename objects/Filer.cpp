@@ -32,10 +32,13 @@ namespace {
   throw EReadError(QStringLiteral("%1 on line %2").arg(what).arg(line));
 }
 
+// The stored property of `object` called `name` (case ignored); -1 when its class has none.
 int FindProperty(const QObject* object, const QByteArray& name) {
   const QMetaObject* meta = object->metaObject();
   for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
-    if (name.compare(meta->property(i).name(), Qt::CaseInsensitive) == 0) return i;
+    if (IsStoredProperty(meta->property(i)) &&
+        name.compare(meta->property(i).name(), Qt::CaseInsensitive) == 0)
+      return i;
   return -1;
 }
 
@@ -161,7 +164,7 @@ std::vector<FormProperty> WriteProperties(TPersistent* object, QObject* root) {
   const QMetaObject* meta = object->metaObject();
   for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
     const QMetaProperty property = meta->property(i);
-    if (!property.isStored() || !property.isReadable() ||
+    if (!IsStoredProperty(property) || !property.isReadable() ||
         !object->IsPropertyStored(property.name()))
       continue;
     if (std::optional<FormValue> value = PublishedValue(object, property, root))
@@ -437,6 +440,10 @@ void TWriter::WriteCollection(TCollection* collection) {
 }
 
 namespace Classes {
+
+bool IsStoredProperty(const QMetaProperty& property) {
+  return property.isStored() && IsOwnClass(property.enclosingMetaObject());
+}
 
 // ---- Components -------------------------------------------------------------------------------
 

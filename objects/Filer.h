@@ -8,6 +8,7 @@
 
 #include "objects/TextForm.h"
 
+class QMetaProperty;
 class QObject;
 class TCollection;
 class TPersistent;
@@ -15,12 +16,16 @@ class TPersistent;
 // Component streaming: a component's stored description is an object of the text form
 // (TextForm.h) holding its published properties, then the properties it defines itself.
 //
-// Published properties are the Q_PROPERTYs of the object's class below QObject, in declaration
-// order, ancestors first. One is written unless it is not STORED, its class's IsPropertyStored
-// says no, or it holds its default: an empty string, no object, no method, or the text given by
-// Q_CLASSINFO("Default.<name>", ...) ("-1", "True", an enumeration name). Integers, Booleans,
-// strings (QString as UTF-8, QByteArray as bytes), enumerations (by name), collections (items
-// with their own properties), component references (by name) and methods (TMethod, by the
+// A class's stored properties are the Q_PROPERTYs that the program's own classes in its chain
+// declare, in declaration order, ancestors first, leaving out those declared STORED false: the
+// one list a class keeps of what its stored description may hold. The toolkit's properties
+// (QWidget's styleSheet, toolTip, enabled, QTextEdit's html, …) are none of them, so a stored
+// description can neither set them nor make Qt load what they name; reading one fails as reading
+// a property the class does not have. A stored property is written unless its class's
+// IsPropertyStored says no, or it holds its default: an empty string, no object, no method, or the
+// text given by Q_CLASSINFO("Default.<name>", ...) ("-1", "True", an enumeration name). Integers,
+// Booleans, strings (QString as UTF-8, QByteArray as bytes), enumerations (by name), collections
+// (items with their own properties), component references (by name) and methods (TMethod, by the
 // name of a published method) are written. Names of components and methods are looked up from
 // the stored component, then from its owner and the owner's owner, so a component stored on its
 // own names its form's controls and handlers as a whole form would.
@@ -134,5 +139,9 @@ TComponentResource ObjectTextToResource(const QByteArray& text);
 
 // The class name an object is stored under: Q_CLASSINFO("StreamClass", ...) or its class name.
 QString StreamClassName(const QObject* object);
+
+// Whether a stored description may hold `property`: declared by one of the program's own classes
+// and not STORED false.
+bool IsStoredProperty(const QMetaProperty& property);
 
 }  // namespace Classes

@@ -40,6 +40,12 @@ bool InheritsFrom(const QObject* object, const QMetaObject& cls) {
   return object && object->metaObject()->inherits(&cls);
 }
 
+bool IsOwnClass(const QMetaObject* cls) {
+  if (!cls) return false;
+  const char* name = cls->className();
+  return !(name[0] == 'Q' && name[1] >= 'A' && name[1] <= 'Z');
+}
+
 void RaiseInvalidCast() { throw EInvalidCast(QStringLiteral("Invalid class typecast")); }
 
 QString NamePathOf(const QObject* object) {

@@ -46,6 +46,11 @@ QString ClassName(const QObject* object);
 // Whether `object` is of `cls` or a descendant; false for no object.
 bool InheritsFrom(const QObject* object, const QMetaObject& cls);
 
+// Whether `cls` is one of the program's own classes rather than one of the toolkit's (QObject,
+// QWidget, QDialog, … are named Q and a capital letter). Stored data reaches only what the
+// program's own classes declare: their handlers and their stored properties.
+bool IsOwnClass(const QMetaObject* cls);
+
 // The class library's checked cast: no object gives none, an object of another class raises
 // EInvalidCast "Invalid class typecast".
 [[noreturn]] void RaiseInvalidCast();

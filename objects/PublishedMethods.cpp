@@ -34,17 +34,40 @@ const QMetaObject* SenderClass(const QMetaMethod& method) {
   return type.metaObject() ? type.metaObject() : &QObject::staticMetaObject;
 }
 
+// How a method is called as an event of a sender: with the sender, or, for a click-style handler
+// that takes nothing, without it. Every notify call goes through here.
+enum class NotifyCall { kNone, kWithSender, kWithoutSender };
+
+NotifyCall NotifyCallOf(const QMetaMethod& method) {
+  if (!method.isValid()) return NotifyCall::kNone;
+  if (method.parameterCount() == 0) return NotifyCall::kWithoutSender;
+  return SenderClass(method) ? NotifyCall::kWithSender : NotifyCall::kNone;
+}
+
+// The method to call, when its instance is of the class that declares it; else EInvalidCast.
+QMetaMethod TargetOf(const TMethod& method) {
+  const QMetaMethod target = MethodAt(method.Code);
+  if (!method.Data || !target.isValid() || !method.Data->metaObject()->inherits(method.Code.cls))
+    Classes::RaiseInvalidCast();
+  return target;
+}
+
 }  // namespace
 
 namespace Classes {
 
+std::vector<TMethodCode> PublishedMethods(const QMetaObject* cls) {
+  std::vector<TMethodCode> table;
+  for (const QMetaObject* meta = cls; meta; meta = meta->superClass())
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+      if (Published(meta->method(i))) table.push_back({meta, i});
+  return table;
+}
+
 TMethodCode FindPublishedMethod(const QMetaObject* cls, const QString& name) {
   const QByteArray wanted = name.left(kMaxMethodName).toUtf8();
-  for (const QMetaObject* meta = cls; meta; meta = meta->superClass())
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-      const QMetaMethod method = meta->method(i);
-      if (Published(method) && SameAsciiText(method.name(), wanted)) return {meta, i};
-    }
+  for (const TMethodCode& code : PublishedMethods(cls))
+    if (SameAsciiText(MethodAt(code).name(), wanted)) return code;
   return {};
 }
 
@@ -62,31 +85,31 @@ bool IsPlainMethod(TMethodCode code) {
   return method.isValid() && method.parameterCount() == 0;
 }
 
-bool IsNotifyMethod(TMethodCode code) { return SenderClass(MethodAt(code)) != nullptr; }
+bool IsNotifyMethod(TMethodCode code) { return NotifyCallOf(MethodAt(code)) != NotifyCall::kNone; }
 
 void CallMethod(const TMethod& method) {
-  const QMetaMethod target = MethodAt(method.Code);
-  if (!method.Data || !target.isValid() || target.parameterCount() != 0 ||
-      !method.Data->metaObject()->inherits(method.Code.cls))
-    RaiseInvalidCast();
+  const QMetaMethod target = TargetOf(method);
+  if (target.parameterCount() != 0) RaiseInvalidCast();
   target.invoke(method.Data, Qt::DirectConnection);
 }
 
 void CallNotify(const TMethod& method, QObject* sender) {
-  const QMetaMethod target = MethodAt(method.Code);
-  const QMetaObject* takes = SenderClass(target);
-  if (!method.Data || !takes || !method.Data->metaObject()->inherits(method.Code.cls) ||
-      (sender && !sender->metaObject()->inherits(takes)))
-    RaiseInvalidCast();
+  const QMetaMethod target = TargetOf(method);
+  switch (NotifyCallOf(target)) {
+    case NotifyCall::kNone:
+      RaiseInvalidCast();
+    case NotifyCall::kWithoutSender:
+      target.invoke(method.Data, Qt::DirectConnection);
+      return;
+    case NotifyCall::kWithSender:
+      break;
+  }
+  if (sender && !sender->metaObject()->inherits(SenderClass(target))) RaiseInvalidCast();
   void* argument = sender;
   target.invoke(method.Data, Qt::DirectConnection,
                 QGenericArgument(target.parameterMetaType(0).name(), &argument));
 }
 
-bool IsOwnMethod(TMethodCode code) {
-  if (!code) return false;
-  const char* name = code.cls->className();
-  return !(name[0] == 'Q' && name[1] >= 'A' && name[1] <= 'Z');
-}
+bool IsOwnMethod(TMethodCode code) { return code && IsOwnClass(code.cls); }
 
 }  // namespace Classes

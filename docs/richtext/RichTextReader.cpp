@@ -59,11 +59,21 @@ struct Token {
   }
 };
 
+// A place where the data is cut or broken and reading mends it: its offset and what it is.
+struct Flaw {
+  qsizetype pos = 0;
+  const char* what = "";
+};
+
 // Splits the bytes into groups, control words and symbols, and text bytes (a \'hh escape is a
-// text byte). Line breaks in the data are not text; "\" before one is \par.
+// text byte). Line breaks in the data are not text; "\" before one is \par. It keeps the first
+// piece of data it found cut short.
 class Tokenizer {
  public:
   explicit Tokenizer(const QByteArray& data) : data_(data) {}
+
+  const std::optional<Flaw>& FirstFlaw() const { return flaw_; }
+  qsizetype Pos() const { return pos_; }
 
   Token Next() {
     while (pos_ < data_.size()) {
@@ -87,17 +97,25 @@ class Tokenizer {
 
   // Skips the data of a \binN, or whatever is left of it.
   void SkipBytes(int count) {
+    if (count > data_.size() - pos_) Mend(pos_, "the \\bin data is cut short");
     if (count > 0) pos_ += std::min<qsizetype>(count, data_.size() - pos_);
   }
 
  private:
   unsigned char At(qsizetype i) const { return static_cast<unsigned char>(data_[i]); }
 
+  void Mend(qsizetype pos, const char* what) {
+    if (!flaw_) flaw_ = Flaw{pos, what};
+  }
+
   static Token Byte(unsigned char c) { return Token::Of(Token::kByte, c); }
   static Token Symbol(unsigned char c) { return Token::Of(Token::kSymbol, c); }
 
   Token Escape() {
-    if (pos_ >= data_.size()) return Token::Of(Token::kEnd);
+    if (pos_ >= data_.size()) {
+      Mend(pos_ - 1, "the data ends in a backslash");
+      return Token::Of(Token::kEnd);
+    }
     const unsigned char c = At(pos_);
     if (IsLetter(c)) return Word();
     ++pos_;
@@ -114,7 +132,9 @@ class Tokenizer {
       ++digits;
     }
     // A truncated escape is dropped; the symbol \' itself means nothing.
-    return digits == 2 ? Byte(static_cast<unsigned char>(value)) : Symbol('\'');
+    if (digits == 2) return Byte(static_cast<unsigned char>(value));
+    Mend(pos_ - digits - 2, "a \\' escape without its two hex digits");
+    return Symbol('\'');
   }
 
   Token Word() {
@@ -139,6 +159,7 @@ class Tokenizer {
 
   const QByteArray& data_;
   qsizetype pos_ = 0;
+  std::optional<Flaw> flaw_;
 };
 
 enum class Destination { kText, kFontTable, kSkip };
@@ -243,22 +264,33 @@ QTextBlockFormat BlockFormat(const ParaState& para) {
 
 class Reader {
  public:
-  Reader(QTextCursor& cursor, const QByteArray& data)
-      : data_(data), tokens_(data), cursor_(cursor) {}
+  // A strict reader stops at the first flaw it would otherwise mend.
+  Reader(QTextCursor& cursor, const QByteArray& data, bool strict = false)
+      : data_(data), tokens_(data), cursor_(cursor), strict_(strict) {}
+
+  const std::optional<RichTextFault>& Fault() const { return fault_; }
 
   void ReadRichText() {
     bool open = true;
     while (open) {
       const Token token = tokens_.Next();
+      if (strict_ && tokens_.FirstFlaw()) {
+        Refuse(tokens_.FirstFlaw()->pos, QLatin1String(tokens_.FirstFlaw()->what));
+        break;
+      }
       switch (token.kind) {
         case Token::kEnd:
           open = false;
+          if (strict_ && !groups_.empty())
+            Refuse(LastTextPos(), QStringLiteral("the data ends inside the group opened on line %1")
+                                      .arg(LineAt(groupStarts_.back())));
           break;
         case Token::kOpen:
           OpenGroup();
           break;
         case Token::kClose:
           open = CloseGroup();
+          if (!open) RefuseTextAfterTheEnd();
           break;
         default:
           if (token.kind == Token::kWord && token.word == "bin") {
@@ -272,8 +304,14 @@ class Reader {
           }
           break;
       }
+      if (fault_) break;
     }
     Finish();
+  }
+
+  // Refuses data that is not rich text at all.
+  void RefusePlainText() {
+    Refuse(0, QStringLiteral("the data does not begin with {\\rtf: it is no rich text"));
   }
 
   // The whole data as lines of text in the view's own font.
@@ -298,8 +336,11 @@ class Reader {
     fallbackLeft_ = 0;
     if (groups_.size() < kMaxGroupDepth) {
       groups_.push_back(state_);
+      if (strict_) groupStarts_.push_back(tokens_.Pos() - 1);
     } else {
       ++uncountedGroups_;
+      Refuse(tokens_.Pos() - 1,
+             QStringLiteral("groups are nested deeper than %1 levels").arg(kMaxGroupDepth));
     }
   }
 
@@ -313,7 +354,43 @@ class Reader {
     if (groups_.empty()) return false;
     state_ = groups_.back();
     groups_.pop_back();
+    if (strict_) groupStarts_.pop_back();
     return !groups_.empty();
+  }
+
+  // ---- Strict reading ----
+
+  void Refuse(qsizetype pos, const QString& what) {
+    if (strict_ && !fault_) fault_ = RichTextFault{LineAt(pos), what};
+  }
+
+  // The line of the byte at `pos`, from 1.
+  int LineAt(qsizetype pos) const {
+    const qsizetype end = std::clamp<qsizetype>(pos, 0, data_.size());
+    return 1 + static_cast<int>(std::count(data_.constBegin(), data_.constBegin() + end, '\n'));
+  }
+
+  // Where the data's last text is: the end, before the line breaks and blanks that close it.
+  qsizetype LastTextPos() const {
+    qsizetype pos = data_.size();
+    while (pos > 0 && IsBlank(static_cast<unsigned char>(data_[pos - 1]))) --pos;
+    return std::max<qsizetype>(pos - 1, 0);
+  }
+
+  static bool IsBlank(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0;
+  }
+
+  // After the outermost group has closed, only blanks may follow: anything else means a brace
+  // closed it early.
+  void RefuseTextAfterTheEnd() {
+    if (!strict_) return;
+    for (qsizetype pos = tokens_.Pos(); pos < data_.size(); ++pos)
+      if (!IsBlank(static_cast<unsigned char>(data_[pos]))) {
+        Refuse(pos, QStringLiteral("text after the brace that closes the outermost group "
+                                   "(opened on line 1): the braces do not balance"));
+        return;
+      }
   }
 
   void Text(const Token& token) {
@@ -532,6 +609,9 @@ class Reader {
   const QByteArray& data_;
   Tokenizer tokens_;
   QTextCursor& cursor_;
+  const bool strict_;
+  std::optional<RichTextFault> fault_;
+  std::vector<qsizetype> groupStarts_;  // strict: where each open group's brace is
 
   GroupState state_;
   std::vector<GroupState> groups_;
@@ -549,9 +629,7 @@ class Reader {
   char16_t highSurrogate_ = 0;
 };
 
-}  // namespace
-
-void LoadRichText(QTextDocument& document, const QByteArray& rtf) {
+std::optional<RichTextFault> Load(QTextDocument& document, const QByteArray& rtf, bool strict) {
   const bool undo = document.isUndoRedoEnabled();
   document.setUndoRedoEnabled(false);
   document.clear();
@@ -560,14 +638,25 @@ void LoadRichText(QTextDocument& document, const QByteArray& rtf) {
   // the whole block each time: quadratic in the runs of one paragraph.
   QTextCursor cursor(&document);
   cursor.beginEditBlock();
-  Reader reader(cursor, rtf);
+  Reader reader(cursor, rtf, strict);
   if (rtf.startsWith("{\\rtf")) {
     reader.ReadRichText();
+  } else if (strict) {
+    reader.RefusePlainText();
   } else {
     reader.ReadPlainText();
   }
   cursor.endEditBlock();
   document.setUndoRedoEnabled(undo);
+  return reader.Fault();
+}
+
+}  // namespace
+
+void LoadRichText(QTextDocument& document, const QByteArray& rtf) { Load(document, rtf, false); }
+
+std::optional<RichTextFault> LoadRichTextStrictly(QTextDocument& document, const QByteArray& rtf) {
+  return Load(document, rtf, true);
 }
 
 void LoadRichText(QTextEdit& view, const QByteArray& rtf) {

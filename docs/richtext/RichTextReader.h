@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+#include <optional>
 
 class QTextDocument;
 class QTextEdit;
@@ -42,3 +44,16 @@ void LoadRichText(QTextDocument& document, const QByteArray& rtf);
 // Replaces the view's content with the rich text, shown from its beginning (cursor at the start,
 // scrolled to the top).
 void LoadRichText(QTextEdit& view, const QByteArray& rtf);
+
+// What a strict reading refused: the line of the data it is on (from 1) and what it is.
+struct RichTextFault {
+  int line = 0;
+  QString what;
+};
+
+// Reads the rich text into the document as LoadRichText does, but refuses what LoadRichText
+// mends in text that was cut or broken: data that does not begin with "{\rtf", a closing brace
+// that ends the outermost group before the data ends (braces that do not balance), the data
+// ending inside a group, a backslash, a \' escape or \bin data, and groups nested deeper than
+// the reader keeps. Reading stops at the first of these, which is returned; none for sound text.
+std::optional<RichTextFault> LoadRichTextStrictly(QTextDocument& document, const QByteArray& rtf);

@@ -4,6 +4,7 @@
 
 #include <QMetaMethod>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,16 +21,12 @@ namespace {
 
 using docstest::Raised;
 
-// The methods a stored text may name on `form`: published, and declared by our own classes.
+// The methods a stored text may name on `form`: those of its published-method table that our own
+// classes declare.
 std::set<std::string> PublishedHandlers(const QObject& form) {
   std::set<std::string> names;
-  for (const QMetaObject* meta = form.metaObject(); meta; meta = meta->superClass())
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-      const QMetaMethod method = meta->method(i);
-      const bool published =
-          method.methodType() == QMetaMethod::Slot || method.methodType() == QMetaMethod::Method;
-      if (published && Classes::IsOwnMethod({meta, i})) names.insert(method.name().toStdString());
-    }
+  for (const TMethodCode& code : Classes::PublishedMethods(form.metaObject()))
+    if (Classes::IsOwnMethod(code)) names.insert(code.cls->method(code.index).name().toStdString());
   return names;
 }
 
@@ -170,6 +167,62 @@ TEST_F(FormMacros, TheHelpPagesDemonstrationsReachOnlyTheMainWindowsControls) {
   }
 }
 
+// Every handler every form publishes, called by a notify step and by a plain step on fresh forms:
+// a click-style handler runs for both, and both do the same (a notify step calls it without its
+// sender); a handler of an event that brings arguments of its own is refused by both.
+TEST_F(FormMacros, EveryPublishedHandlerRunsFromNotifyAndExecuteSteps) {
+  // The paint, the mouse move, the colour asked for a meter segment and the key: a step has none
+  // of their arguments to give.
+  const std::set<std::string> with_arguments = {"FlickerFreePaintBox1Paint",
+                                                "FlickerFreePaintBox1MouseMove",
+                                                "LMDProgress1GetColor", "FormKeyDown"};
+  const std::function<QWidget*(TFiguronForms&)> forms_of[] = {
+      [](TFiguronForms& f) { return &f.Form1; }, [](TFiguronForms& f) { return &f.Form7; },
+      [](TFiguronForms& f) { return &f.Form8; }, [](TFiguronForms& f) { return &f.Form2; },
+      [](TFiguronForms& f) { return &f.Form9; }};
+  int handlers = 0;
+  for (const auto& form_of : forms_of) {
+    for (const std::string& handler : PublishedHandlers(*form_of(*forms))) {
+      ++handlers;
+      std::string outcome[2];
+      for (int kind = 0; kind < 2; ++kind) {
+        const TMacroCmd cmd = kind == 0 ? Macro::mcExecute : Macro::mcNotify;
+        // Each step on fresh forms: a handler may end the program or start a series.
+        TearDown();
+        SetUp();
+        QWidget* target = form_of(*forms);
+        SCOPED_TRACE(target->objectName().toStdString() + "." + handler +
+                     (kind == 0 ? " by mcExecute" : " by mcNotify"));
+        TDocs docs(target);
+        docs.SetName(QStringLiteral("Docs9"));
+        ModalCloser closer;
+        outcome[kind] = Raised([&] { Demonstration(&docs, {{cmd, handler.c_str()}})->Run(); });
+        // What the pupil met: the boxes that opened, and which windows are left showing.
+        for (const QString& box : closer.Seen()) outcome[kind] += "; box " + box.toStdString();
+        for (QWidget* window : std::initializer_list<QWidget*>{
+                 &forms->Form1, &forms->Form7, &forms->Form8, &forms->Form2, &forms->Form9})
+          if (window->isVisible())
+            outcome[kind] += "; showing " + window->objectName().toStdString();
+      }
+      const std::string expected_error =
+          with_arguments.count(handler) ? "Invalid class typecast" : "(nothing raised)";
+      EXPECT_EQ(outcome[1].substr(0, outcome[1].find(';')), expected_error)
+          << handler << " by mcNotify: " << outcome[1];
+      EXPECT_EQ(outcome[1], outcome[0]) << handler << ": mcNotify and mcExecute differ";
+    }
+  }
+  EXPECT_EQ(handlers, 28) << "the handlers of the five forms";
+}
+
+// "Очистить" from the menu, by a notify step whose sender is the step's page.
+TEST_F(FormMacros, ANotifyStepClearsThePictureThroughTheMenuHandler) {
+  form->PictureBitmap.Fill(raster::Rgb(0, 0, 255));
+  form->SpeedButton1->SetDown(false);
+  Demonstration(main_docs.get(), {{Macro::mcNotify, "N4Click"}})->Run();
+  EXPECT_TRUE(PictureEmpty());
+  EXPECT_TRUE(form->SpeedButton1->Down()) << "and OR is down again";
+}
+
 TEST_F(FormMacros, StepsThatCannotRunFailWithTheExactError) {
   const struct {
     const char* name;
@@ -185,9 +238,25 @@ TEST_F(FormMacros, StepsThatCannotRunFailWithTheExactError) {
        false,
        {Macro::mcExecute, "close"},
        "Invalid argument in macro Docs2.DocList[0].MacroDemo on line 1."},
+      {"a routine that is no handler, by a notify step",
+       false,
+       {Macro::mcNotify, "ComposeDisplay"},
+       "Invalid argument in macro Docs2.DocList[0].MacroDemo on line 1."},
+      {"a slot of the toolkit, by a notify step",
+       false,
+       {Macro::mcNotify, "close"},
+       "Invalid argument in macro Docs2.DocList[0].MacroDemo on line 1."},
+      {"the toolkit's deleteLater, by a notify step",
+       false,
+       {Macro::mcNotify, "deleteLater"},
+       "Invalid argument in macro Docs2.DocList[0].MacroDemo on line 1."},
       {"a handler of another form",
        true,
        {Macro::mcExecute, "N4Click"},
+       "Invalid argument in macro Docs1.DocList[3].MacroDemo on line 1."},
+      {"a handler of another form, by a notify step",
+       true,
+       {Macro::mcNotify, "N4Click"},
        "Invalid argument in macro Docs1.DocList[3].MacroDemo on line 1."},
       {"a control the main window does not have",
        true,

@@ -10,9 +10,10 @@
 #include <functional>
 #include <vector>
 
-#include "logic/Names.h"
 #include "dialogs/DialogHarness.h"
 #include "docs/component/DocsComponent.h"
+#include "logic/Names.h"
+#include "objects/Filer.h"
 #include "tests/docs/DocsTesting.h"
 
 namespace {
@@ -91,6 +92,42 @@ TEST_F(Form7Test, TheStoredFormReadsBackToTheSameText) {
   QFile stored(QString::fromLatin1(TForm7::kFormResource));
   ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
   EXPECT_EQ(dialog_.WriteFormText().toStdString(), stored.readAll().toStdString());
+}
+
+// A stored form sets only what the dialog's classes store: a property of the toolkit's widgets
+// (a style sheet or a page in HTML that would make Qt open files, a dialog left disabled) is
+// refused as an unknown one, on its line, before Qt acts on it. The texts are seeds of the form
+// fuzzer.
+TEST_F(Form7Test, AStoredFormSetsNoPropertyOfTheToolkitsWidgets) {
+  const struct {
+    const char* seed;
+    const char* error;
+  } cases[] = {
+      {"style_sheet_url.txt", "Property StyleSheet does not exist on line 3"},
+      {"tool_tip.txt", "Property ToolTip does not exist on line 3"},
+      {"enabled_false.txt", "Property Enabled does not exist on line 3"},
+      {"window_modality.txt", "Property WindowModality does not exist on line 3"},
+      {"html_img.txt", "Property Html does not exist on line 4"},
+  };
+  const QString html = dialog_.RichEdit1->toHtml();
+  const Qt::WindowModality modality = dialog_.windowModality();
+  for (const auto& c : cases) {
+    QFile seed(QStringLiteral(FIGURON_SOURCE_DIR "/tests/dialogs/corpus/form7/") +
+               QLatin1String(c.seed));
+    ASSERT_TRUE(seed.open(QIODevice::ReadOnly)) << c.seed;
+    const QByteArray text = seed.readAll();
+    EXPECT_EQ(docstest::Raised([&] {
+                Classes::ReadComponentRes(Classes::ObjectTextToResource(text), &dialog_);
+              }),
+              c.error)
+        << c.seed;
+  }
+  EXPECT_EQ(dialog_.styleSheet(), QString());
+  EXPECT_EQ(dialog_.toolTip(), QString());
+  EXPECT_TRUE(dialog_.isEnabled());
+  EXPECT_EQ(dialog_.windowModality(), modality);
+  EXPECT_EQ(dialog_.RichEdit1->toHtml(), html);
+  EXPECT_EQ(dialog_.windowTitle(), QStringLiteral("Help")) << "what came before stays read";
 }
 
 TEST_F(Form7Test, EachCallerShowsItsPageUnderItsCaption) {

@@ -28,7 +28,8 @@ class TButton : public QObject {
   using QObject::QObject;
 };
 
-// A form with published handlers: one with a sender, one without, one shared with a descendant.
+// A form with published handlers: one with a sender, one without, one shared with a descendant,
+// one that takes only buttons as its sender and one of an event with arguments of its own.
 class TTestForm : public QObject, public TCustomForm {
   Q_OBJECT
   Q_INTERFACES(TCustomForm)
@@ -46,6 +47,12 @@ class TTestForm : public QObject, public TCustomForm {
   }
   void Refresh() { calls << QStringLiteral("TTestForm.Refresh"); }
   void Shared() { calls << QStringLiteral("TTestForm.Shared"); }
+  void Button2Click(TButton* sender) {
+    calls << QStringLiteral("Button2Click(%1)").arg(sender->objectName());
+  }
+  void PaintBox1MouseMove(int x, int y) {
+    calls << QStringLiteral("MouseMove(%1,%2)").arg(x).arg(y);
+  }
 };
 
 class TDerivedForm : public TTestForm {
@@ -344,16 +351,52 @@ TEST(MethodContainers, NameAndCodeAddressFindEachOther) {
   EXPECT_FALSE(std::holds_alternative<TMethodCode>(notify.Value()));
 }
 
+// A notify call gives the sender to a handler that takes one and calls a click-style handler
+// without it; a plain call gives nothing. A handler that needs more, or another sender, is refused.
 TEST(MethodContainers, AMethodIsCalledOnlyWithTheArgumentsItTakes) {
   TTestForm form;
-  const TMethod refresh{Classes::FindPublishedMethod(form.metaObject(), "Refresh"), &form};
-  const TMethod click{Classes::FindPublishedMethod(form.metaObject(), "Button1Click"), &form};
-  const std::string invalid = "Invalid class typecast";
-  EXPECT_EQ(Raised([&] { Classes::CallNotify(refresh, &form); }), invalid);
-  EXPECT_EQ(Raised([&] { Classes::CallMethod(click); }), invalid);
-  EXPECT_EQ(Raised([&] { Classes::CallMethod(TMethod{}); }), invalid);
-  Classes::CallNotify(click, nullptr);
-  EXPECT_EQ(form.clicks, 1);
+  TButton button(&form);
+  button.setObjectName(QStringLiteral("Button2"));
+  const auto method = [&](const char* name) {
+    return TMethod{Classes::FindPublishedMethod(form.metaObject(), QLatin1String(name)), &form};
+  };
+  const struct {
+    const char* handler;
+    bool notify;  // a notify call with `sender`, else a plain call
+    QObject* sender;
+    const char* result;  // what the form recorded, or the error
+  } cases[] = {
+      {"Refresh", true, &form, "TTestForm.Refresh"},
+      {"Refresh", true, nullptr, "TTestForm.Refresh"},
+      {"Refresh", false, nullptr, "TTestForm.Refresh"},
+      {"Button1Click", true, &button, "click from Button2"},
+      {"Button1Click", true, nullptr, "click from nobody"},
+      {"Button1Click", false, nullptr, "Invalid class typecast"},
+      {"Button2Click", true, &button, "Button2Click(Button2)"},
+      {"Button2Click", true, &form, "Invalid class typecast"},
+      {"PaintBox1MouseMove", true, &form, "Invalid class typecast"},
+      {"PaintBox1MouseMove", false, nullptr, "Invalid class typecast"},
+      {"NoSuchHandler", true, &form, "Invalid class typecast"},
+      {"NoSuchHandler", false, nullptr, "Invalid class typecast"},
+  };
+  for (const auto& c : cases) {
+    form.calls.clear();
+    form.clicks = 0;
+    const TMethod handler = method(c.handler);
+    const std::string error = Raised([&] {
+      if (c.notify)
+        Classes::CallNotify(handler, c.sender);
+      else
+        Classes::CallMethod(handler);
+    });
+    if (form.clicks > 0)
+      form.calls << QStringLiteral("click from ") + (form.last_sender
+                                                         ? form.last_sender->objectName()
+                                                         : QStringLiteral("nobody"));
+    const std::string recorded = form.calls.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(error == "(nothing raised)" ? recorded : error + recorded, c.result)
+        << c.handler << (c.notify ? " as a notify event" : " as a plain method");
+  }
 }
 
 TEST(Containers, CopyingCarriesTheTextThatTheDestinationResolvesAgain) {

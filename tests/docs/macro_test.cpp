@@ -329,6 +329,8 @@ TEST_F(Macros, TryExecutePerformsAStepOnlyWhenItsTargetIsThere) {
           {{mcNotify, "docs1change"}, true, "Docs1Change(TDoc)"},
           {{mcNotify, "Missing"}, false, ""},
           {{mcNotify, ""}, false, ""},
+          // A click-style handler takes no sender: a notify step calls it without one.
+          {{mcNotify, "Step"}, true, "Step"},
           {{mcExecute, "Step"}, true, "Step"},
           {{mcExecute, "Missing"}, false, ""},
           // The toolkit's slots of the form are no handlers of it.
@@ -521,7 +523,7 @@ TEST_F(Macros, BadStoredMacrosNeverReachAnythingButPublishedHandlers) {
       {"Cmd = mcExecute\n Method = 'deleteLater'", "",
        "Invalid argument in macro Docs1.DocList[0].MacroNext on line 0."},
       {"Cmd = mcExecute\n Method = 'Docs1Change'", "", "Invalid class typecast"},
-      {"Cmd = mcNotify\n Notify = 'Step'", "", "Invalid class typecast"},
+      {"Cmd = mcNotify\n Notify = 'Step'", "", ""},
       {"Cmd = mcSleep\n Control = 'Button1'", "", ""},
   };
   for (const Case& c : cases) {

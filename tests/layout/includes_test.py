@@ -25,7 +25,7 @@ LINKS = {
     "docs/component": ["docs", "docs/richtext", "platform"],
     "dialogs": ["logic", "controls", "docs/component", "platform"],
     "app": ["logic", "dialogs", "controls", "docs/component", "platform", "random"],
-    "tools": ["raster", "logic", "docs"],
+    "tools": ["raster", "logic", "docs", "docs/richtext"],
     "packaging": ["app", "raster"],
 }
 NO_QT = {"raster", "random", "logic"}

@@ -13,9 +13,20 @@ namespace {
 class TWidgetForm : public QWidget, public TCustomForm {
   Q_OBJECT
   Q_INTERFACES(TCustomForm)
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+  Q_PROPERTY(int Shown READ Shown WRITE SetShown STORED false)
+
+ public:
+  QString Caption() const { return windowTitle(); }
+  void SetCaption(const QString& caption) { setWindowTitle(caption); }
+  int Shown() const { return shown_; }
+  void SetShown(int shown) { shown_ = shown; }
 
  public Q_SLOTS:
   void Docs1Change(QObject*) {}
+
+ private:
+  int shown_ = 0;
 };
 
 class THandlerHolder : public TComponent {
@@ -53,6 +64,43 @@ TEST(StoredHandlers, AWidgetFormsToolkitSlotsAreNoneOfItsHandlers) {
       EXPECT_EQ(e.Message(), QStringLiteral("Invalid property value on line 3")) << c.handler;
     }
     EXPECT_FALSE(Classes::IsLoading(&holder)) << c.handler;
+  }
+}
+
+// A widget form's stored description holds what its own class declares as stored, nothing of the
+// toolkit's widget: every other property is one the class does not have.
+TEST(StoredProperties, AWidgetFormReadsOnlyThePropertiesItsOwnClassStores) {
+  const struct {
+    const char* property;
+    const char* error;  // empty: read
+  } cases[] = {
+      {"Caption = 'Help'", ""},
+      {"caption = 'Help'", ""},
+      {"Shown = 3", "Property Shown does not exist on line 3"},
+      {"StyleSheet = 'QWidget { background: url(/etc/passwd) }'",
+       "Property StyleSheet does not exist on line 3"},
+      {"styleSheet = 'QWidget { background: url(/etc/passwd) }'",
+       "Property styleSheet does not exist on line 3"},
+      {"ToolTip = 'tip'", "Property ToolTip does not exist on line 3"},
+      {"Enabled = False", "Property Enabled does not exist on line 3"},
+      {"WindowModality = ApplicationModal", "Property WindowModality does not exist on line 3"},
+      {"ObjectName = 'Other'", "Property ObjectName does not exist on line 3"},
+  };
+  for (const auto& c : cases) {
+    TWidgetForm form;
+    const QByteArray text = QByteArray("object TWidgetForm\n\n  ") + c.property + "\nend";
+    std::string error;
+    try {
+      Classes::ReadComponentRes(Classes::ObjectTextToResource(text), &form);
+    } catch (const EReadError& e) {
+      error = e.Message().toStdString();
+    }
+    EXPECT_EQ(error, c.error) << c.property;
+    EXPECT_EQ(form.Caption(), QLatin1String(*c.error ? "" : "Help")) << c.property;
+    EXPECT_EQ(form.Shown(), 0) << c.property;
+    EXPECT_TRUE(form.styleSheet().isEmpty() && form.toolTip().isEmpty() && form.isEnabled() &&
+                form.windowModality() == Qt::NonModal && form.objectName().isEmpty())
+        << c.property;
   }
 }
 

@@ -1,146 +1,90 @@
 // Writes the help dialog's stored form: the caption and the document component Docs1 with the
 // three help pages (page0.rtf .. page2.rtf, in that order) and page 0 selected, in the text form
-// of the component streaming. The dialog reads it back through the same streaming. A page with a
-// file pageN.demo gets its demonstration (MacroDemo) from it: one step a line, the command's
-// stored name and its one parameter, e.g. "mcMouseToControl Form1.SpeedButton4", "mcSleep 500".
+// of the component streaming. A page with a file pageN.demo gets its demonstration (MacroDemo)
+// from it. Before writing, the text is read back as the dialog reads it (HelpFormCheck.h): a
+// form that would not read back whole, or a page whose rich text is cut or broken, is not written
+// and the generator fails, naming the page and the line.
 //
 //   figuron_make_forms <folder of the help pages> <Unit7.txt to write>
+//   figuron_make_forms --check <a stored help form>     checks a form already written
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMetaEnum>
 #include <cstdio>
 
-#include "docs/DocListHost.h"
 #include "objects/Filer.h"
+#include "tools/forms/HelpDialogStandIn.h"
+#include "tools/forms/HelpFormCheck.h"
+#include "tools/forms/HelpPages.h"
 
 namespace {
 
-constexpr int kPageCount = 3;
-
-// The form the pages are made on while they are written: steps need one to live on. It owns no
-// components, so the steps' targets stay texts, resolved only on the dialog at run time.
-class TStandInForm : public QObject, public TCustomForm {
-  Q_OBJECT
-  Q_INTERFACES(TCustomForm)
-};
-
-struct TDemoError {
-  QString text;
-};
-
-// Adds the steps of a demonstration file to `macro`; raises TDemoError for a line it cannot read.
-void ReadDemonstration(const QString& path, const QByteArray& text, TCustomMacro* macro) {
-  const QMetaEnum commands = QMetaEnum::fromType<Macro::TMacroCmd>();
-  int line_number = 0;
-  for (const QByteArray& raw : text.split('\n')) {
-    ++line_number;
-    const QByteArray line = raw.trimmed();
-    if (line.isEmpty()) continue;
-    const qsizetype space = line.indexOf(' ');
-    const QByteArray name = space < 0 ? line : line.left(space);
-    const QString argument =
-        space < 0 ? QString() : QString::fromUtf8(line.mid(space + 1).trimmed());
-    const auto fail = [&](const char* what) {
-      return TDemoError{
-          QStringLiteral("%1:%2: %3").arg(path).arg(line_number).arg(QLatin1String(what))};
-    };
-    bool known = false;
-    const int cmd = commands.keyToValue(name.constData(), &known);
-    if (!known) throw fail("unknown command");
-    TFilerMacroItem stored(nullptr);
-    stored.SetCmd(Macro::TMacroCmd(cmd));
-    if (!stored.SetParameter(argument)) throw fail("the parameter is not a number");
-    if (argument.isEmpty()) throw fail("the step has no parameter");
-    static_cast<TMacroItem*>(macro->Add())->Assign(&stored);
-  }
+int Report(const QStringList& problems) {
+  for (const QString& problem : problems) std::fprintf(stderr, "%s\n", qUtf8Printable(problem));
+  return problems.isEmpty() ? 0 : 1;
 }
 
-Classes::FormProperty Property(const QByteArray& name, Classes::FormValue::Kind kind,
-                               const QByteArray& text) {
-  Classes::FormValue value;
-  value.kind = kind;
-  value.text = text;
-  return {name, value, 0};
+bool ReadFile(const QString& path, QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    std::fprintf(stderr, "cannot read %s\n", qUtf8Printable(path));
+    return false;
+  }
+  bytes = file.readAll();
+  return true;
 }
 
-// "object Form7: TForm7 / Caption / object Docs1: TDocs / RichEdit / List / Selected / end end".
-// The pages are stored as every page with default settings is: only the text of each.
-struct TPageData {
-  QByteArray rtf;
-  QString demo_path;  // empty when the page has no demonstration
-  QByteArray demo;
-};
-
-Classes::FormObject HelpForm(const std::vector<TPageData>& pages) {
-  TStandInForm stand_in;
-  TDocListHost host(&stand_in);
-  for (const TPageData& page : pages) {
-    TDoc* doc = host.DocList()->AddDoc(0);
-    doc->SetRTFText(page.rtf);
-    if (!page.demo_path.isEmpty()) ReadDemonstration(page.demo_path, page.demo, doc->MacroDemo());
-  }
-  host.SetSelIndex(0);
-  Classes::FormObject docs = Classes::WriteComponentRes(QString(), &host).object;
-  docs.name = "Docs1";
-  docs.class_name = "TDocs";
-  // The view reference is a published property: it comes before "List" and "Selected".
-  docs.properties.insert(docs.properties.begin(),
-                         Property("RichEdit", Classes::FormValue::Ident, "RichEdit1"));
-
-  Classes::FormObject form;
-  form.name = "Form7";
-  form.class_name = "TForm7";
-  form.properties.push_back(Property("Caption", Classes::FormValue::String,
-                                     QStringLiteral("Методические указания").toUtf8()));
-  form.children.push_back(std::move(docs));
-  return form;
+int CheckWritten(const QString& path) {
+  QByteArray text;
+  if (!ReadFile(path, text)) return 1;
+  return Report(CheckHelpForm(text, path, path + QLatin1Char(' ')));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <help page folder> <output file>\n", argv[0]);
-    return 2;
-  }
-  const QDir pages_dir(QString::fromLocal8Bit(argv[1]));
+int Write(const QDir& pages_dir, const QString& out_path) {
   std::vector<TPageData> pages;
-  for (int i = 0; i < kPageCount; ++i) {
-    QFile page(pages_dir.filePath(QStringLiteral("page%1.rtf").arg(i)));
-    if (!page.open(QIODevice::ReadOnly)) {
-      std::fprintf(stderr, "cannot read %s\n", qPrintable(page.fileName()));
-      return 1;
-    }
-    TPageData data{page.readAll(), {}, {}};
-    QFile demo(pages_dir.filePath(QStringLiteral("page%1.demo").arg(i)));
-    if (demo.exists()) {
-      if (!demo.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(demo.fileName()));
-        return 1;
-      }
-      data.demo_path = demo.fileName();
-      data.demo = demo.readAll();
+  for (int i = 0; i < helpform::kPageCount; ++i) {
+    TPageData data;
+    if (!ReadFile(pages_dir.filePath(helpform::PageFileName(i)), data.rtf)) return 1;
+    const QString demo = pages_dir.filePath(QStringLiteral("page%1.demo").arg(i));
+    if (QFile::exists(demo)) {
+      if (!ReadFile(demo, data.demo)) return 1;
+      data.demo_path = demo;
     }
     pages.push_back(std::move(data));
   }
+  QByteArray text;
   try {
-    const QByteArray text = Classes::FormatTextForm(HelpForm(pages));
-    const QString out_path = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(QFileInfo(out_path).absolutePath());
-    QFile out(out_path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size()) {
-      std::fprintf(stderr, "cannot write %s\n", argv[2]);
-      return 1;
-    }
+    THelpDialogStandIn dialog;
+    FillHelpDialog(dialog, pages);
+    text = Classes::FormatTextForm(dialog.Write());
   } catch (const Exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   } catch (const TDemoError& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.text));
+    std::fprintf(stderr, "%s\n", qUtf8Printable(e.text));
+    return 1;
+  }
+  if (Report(CheckHelpForm(text, out_path, pages_dir.path() + QLatin1Char('/'))) != 0) return 1;
+  QDir().mkpath(QFileInfo(out_path).absolutePath());
+  QFile out(out_path);
+  if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size()) {
+    std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(out_path));
     return 1;
   }
   return 0;
 }
 
-#include "MakeForms.moc"
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && qstrcmp(argv[1], "--check") == 0)
+    return CheckWritten(QString::fromLocal8Bit(argv[2]));
+  if (argc != 3 || argv[1][0] == '-') {
+    std::fprintf(stderr,
+                 "usage: %s <help page folder> <output file>\n"
+                 "       %s --check <stored help form>\n",
+                 argv[0], argv[0]);
+    return 2;
+  }
+  return Write(QDir(QString::fromLocal8Bit(argv[1])), QString::fromLocal8Bit(argv[2]));
+}

@@ -449,6 +449,54 @@ TEST_P(BadInput, EndsCleanlyAndBounded) {
 INSTANTIATE_TEST_SUITE_P(RichText, BadInput, testing::ValuesIn(BadCases()),
                          [](const auto& info) { return info.param.name; });
 
+// The strict reading refuses what the reader would mend in cut or broken text, naming the line;
+// sound text it reads as the lenient reading does.
+TEST(RichTextStrict, RefusesUnbalancedAndCutTextOnItsLine) {
+  const auto half = [](const char* file) {
+    const QByteArray page = ReadPage(file);
+    return page.left(page.size() / 2);
+  };
+  const struct {
+    const char* name;
+    QByteArray data;
+    const char* fault;  // "<line>: <what>", or empty for sound text
+  } cases[] = {
+      {"page0", ReadPage("page0.rtf"), ""},
+      {"page1", ReadPage("page1.rtf"), ""},
+      {"page2", ReadPage("page2.rtf"), ""},
+      {"line breaks after the end", "{\\rtf1 a}\r\n\n", ""},
+      {"page1 cut in half", half("page1.rtf"),
+       "3: the data ends inside the group opened on line 1"},
+      {"page2 cut in half", half("page2.rtf"), "3: the data ends in a backslash"},
+      {"an inner group left open", "{\\rtf1\n{\\b x}\n{\\i y\n\n",
+       "3: the data ends inside the group opened on line 3"},
+      {"a closing brace too many", "{\\rtf1 a}\n} b}",
+       "2: text after the brace that closes the outermost group (opened on line 1): the braces "
+       "do not balance"},
+      {"a brace closing the page early", "{\\rtf1 {a}}\n\\par b}",
+       "2: text after the brace that closes the outermost group (opened on line 1): the braces "
+       "do not balance"},
+      {"a backslash at the end", "{\\rtf1\n a\\", "2: the data ends in a backslash"},
+      {"an escape cut at the end", "{\\rtf1\n a\\'e", "2: a \\' escape without its two hex digits"},
+      {"an escape with one digit", "{\\rtf1 a\\'4z}", "1: a \\' escape without its two hex digits"},
+      {"\\bin data cut short", "{\\rtf1 a\\bin20 bcd}", "1: the \\bin data is cut short"},
+      {"groups too deep", "{\\rtf1" + Repeat("{", 300) + "x" + Repeat("}", 300) + "}",
+       "1: groups are nested deeper than 256 levels"},
+      {"plain text", "Help\nfor pupils",
+       "1: the data does not begin with {\\rtf: it is no rich text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.data.isEmpty());
+    QTextDocument strict;
+    const std::optional<RichTextFault> fault = LoadRichTextStrictly(strict, c.data);
+    EXPECT_EQ(fault ? std::to_string(fault->line) + ": " + fault->what.toStdString() : "", c.fault);
+    if (!fault) {
+      EXPECT_EQ(Show(BlockTexts(strict)), Show(BlockTexts(*Load(c.data))));
+    }
+  }
+}
+
 // Braces beyond the depth limit are only counted: formatting inside them stays until the group at
 // the limit closes, and everything outside it is restored.
 TEST(RichTextDepth, FormattingBeyondTheLimitEndsWithTheOuterGroups) {
