@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QScreen>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -135,7 +136,7 @@ void UseWholePixelRatio(int argc, char** argv) {
   // A scale factor the user set is part of the desktop's own scale.
   bool user_set = false;
   double user_factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&user_set);
-  if (!user_set || user_factor <= 0) user_factor = 1;
+  if (!user_set || !std::isfinite(user_factor) || user_factor <= 0) user_factor = 1;
   for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                            "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_ENABLE_HIGHDPI_SCALING"})
     qunsetenv(name);
@@ -151,4 +152,9 @@ void UseWholePixelRatio(int argc, char** argv) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
   const int floored = figuron::FlooredScale(desktop.scale);
   qputenv("QT_SCALE_FACTOR", QByteArray::number(static_cast<double>(ratio) / floored, 'g', 17));
+  // Text sized in points (the help pages) grows with the ratio alone, as the window is not
+  // rescaled for large system fonts: on X11 Qt would take the desktop's text resolution as it
+  // is, and at 150 % such text would come out half as large again as the page around it. The
+  // resolution of the rounded scale, read by the X11 platform only, keeps Qt's scale the same.
+  qputenv("QT_FONT_DPI", QByteArray::number(96 * floored));
 }
