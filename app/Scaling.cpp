@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/DisplayWait.h"
+
 namespace {
 
 struct FreeReply {
@@ -18,21 +20,6 @@ struct FreeReply {
 };
 template <typename T>
 using Reply = std::unique_ptr<T, FreeReply>;
-
-// The platform and display Qt will be given: -platform and -display on the command line (the last
-// of each, with one or two dashes, as Qt reads them) win over QT_QPA_PLATFORM and DISPLAY.
-void PlatformAndDisplay(int argc, char** argv, QByteArray* platform, QByteArray* display) {
-  *platform = qgetenv("QT_QPA_PLATFORM");
-  *display = qgetenv("DISPLAY");
-  for (int i = 1; i + 1 < argc; ++i) {
-    QByteArray arg(argv[i]);
-    if (arg.startsWith("--")) arg.remove(0, 1);
-    if (arg == "-platform")
-      *platform = argv[++i];
-    else if (arg == "-display")
-      *display = argv[++i];
-  }
-}
 
 // "Xft.dpi" as Qt's xcb platform reads it from the resources: a number, rounded to a whole one; the
 // last well-formed line wins. 0: none. std::nullopt: one Qt's rounding could not even hold.
@@ -54,7 +41,7 @@ std::optional<int> XftDpi(const QByteArray& resources) {
 
 std::optional<DesktopScreen> ReadX11DesktopScreen(int argc, char** argv) {
   QByteArray platform, display;
-  PlatformAndDisplay(argc, argv, &platform, &display);
+  QtPlatformAndDisplay(argc, argv, &platform, &display);
   // Qt tries the listed platforms in turn; only a first "xcb" without options is known here.
   if (platform.split(';').first() != "xcb") return std::nullopt;
   // Settings under which Qt computes the scale otherwise, or sees the screens otherwise.
