@@ -57,8 +57,8 @@ QString NoDisplayMessage(const std::vector<DisplayCandidate>& tried);
 
 // Waits for one of the candidates to answer: an X server takes a connection, a Wayland
 // compositor's socket accepts one; a platform without a display server answers at once. The X
-// connection is kept until Release(), so that the X server, which resets (and drops the desktop's
-// resources) when its last client leaves, keeps a client until Qt has connected.
+// connection is kept until Release(): an X server resets when its last client leaves, and one
+// that has no other client yet is not to be reset between this wait and Qt's own connection.
 class DisplayWait {
  public:
   explicit DisplayWait(std::vector<DisplayCandidate> candidates);
