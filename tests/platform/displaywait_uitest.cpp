@@ -60,6 +60,8 @@ TEST(DisplaysToTry, ThoseOfThePlatformsQtWouldTryInItsOrder) {
 }
 
 TEST(QtPlatformAndDisplay, TheLastArgumentOfEachWinsOverTheEnvironment) {
+  const QByteArray platform_before = qgetenv("QT_QPA_PLATFORM");
+  const QByteArray display_before = qgetenv("DISPLAY");
   qputenv("QT_QPA_PLATFORM", "wayland");
   qputenv("DISPLAY", ":3");
   char program[] = "figuron", platform[] = "--platform", xcb[] = "xcb", display[] = "-display",
@@ -72,8 +74,8 @@ TEST(QtPlatformAndDisplay, TheLastArgumentOfEachWinsOverTheEnvironment) {
   QtPlatformAndDisplay(1, argv, &chosen_platform, &chosen_display);
   EXPECT_EQ(chosen_platform, "wayland");
   EXPECT_EQ(chosen_display, ":3");
-  qunsetenv("QT_QPA_PLATFORM");
-  qunsetenv("DISPLAY");
+  qputenv("QT_QPA_PLATFORM", platform_before);
+  qputenv("DISPLAY", display_before);
 }
 
 // A listening Unix socket at `path`; closed when destroyed.
