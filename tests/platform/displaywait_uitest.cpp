@@ -59,9 +59,20 @@ TEST(DisplaysToTry, ThoseOfThePlatformsQtWouldTryInItsOrder) {
   for (const auto& c : cases) EXPECT_EQ(DisplaysToTry(c.environment), c.tried) << c.what;
 }
 
+std::optional<QByteArray> Saved(const char* name) {
+  if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
+  return qgetenv(name);
+}
+
+void Restore(const char* name, const std::optional<QByteArray>& value) {
+  if (value)
+    qputenv(name, *value);
+  else
+    qunsetenv(name);
+}
+
 TEST(QtPlatformAndDisplay, TheLastArgumentOfEachWinsOverTheEnvironment) {
-  const QByteArray platform_before = qgetenv("QT_QPA_PLATFORM");
-  const QByteArray display_before = qgetenv("DISPLAY");
+  const std::optional<QByteArray> before[] = {Saved("QT_QPA_PLATFORM"), Saved("DISPLAY")};
   qputenv("QT_QPA_PLATFORM", "wayland");
   qputenv("DISPLAY", ":3");
   char program[] = "figuron", platform[] = "--platform", xcb[] = "xcb", display[] = "-display",
@@ -74,8 +85,8 @@ TEST(QtPlatformAndDisplay, TheLastArgumentOfEachWinsOverTheEnvironment) {
   QtPlatformAndDisplay(1, argv, &chosen_platform, &chosen_display);
   EXPECT_EQ(chosen_platform, "wayland");
   EXPECT_EQ(chosen_display, ":3");
-  qputenv("QT_QPA_PLATFORM", platform_before);
-  qputenv("DISPLAY", display_before);
+  Restore("QT_QPA_PLATFORM", before[0]);
+  Restore("DISPLAY", before[1]);
 }
 
 // A listening Unix socket at `path`; closed when destroyed.
