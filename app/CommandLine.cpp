@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 #include "logic/Version.h"
 
@@ -17,6 +20,38 @@ void DescribeOptions(QCommandLineParser& parser) {
       "NOT and XOR by stamping shapes onto a picture. The interface is in Russian."));
   parser.addHelpOption();
   parser.addVersionOption();
+}
+
+// What is wrong with `arguments` (the program's name first) once Qt has taken its own options;
+// empty when nothing is.
+QString ArgumentError(const QStringList& arguments) {
+  QCommandLineParser parser;
+  DescribeOptions(parser);
+  if (!parser.parse(arguments)) return parser.errorText();
+  if (!parser.positionalArguments().isEmpty())
+    return QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
+  return {};
+}
+
+// Writes `error` to the terminal with a pointer to --help; false when there was one.
+bool ReportArgumentError(const QString& error) {
+  if (error.isEmpty()) return true;
+  const QByteArray name = QCoreApplication::applicationName().toLocal8Bit();
+  std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", name.constData(), qPrintable(error),
+               name.constData());
+  return false;
+}
+
+// The options Qt's X11 platform takes and no other (the X11 plugin's own, and the aliases Qt
+// takes while X11 is its first platform), and whether each takes a value.
+bool IsX11Option(const QByteArray& option, bool* with_value) {
+  static const char* const kWithValue[] = {"-display",  "-name",  "-visual",
+                                           "-geometry", "-title", "-icon"};
+  static const char* const kAlone[] = {"-nograb", "-dograb"};
+  *with_value = std::any_of(std::begin(kWithValue), std::end(kWithValue),
+                            [&](const char* name) { return option == name; });
+  return *with_value || std::any_of(std::begin(kAlone), std::end(kAlone),
+                                    [&](const char* name) { return option == name; });
 }
 
 }  // namespace
@@ -32,7 +67,7 @@ void AnswerInformationOptions(int argc, char** argv) {
     QCoreApplication core(argc, argv);
     QCommandLineParser parser;
     DescribeOptions(parser);
-    // Unknown options may be Qt's own; they are judged after the GUI application has taken those.
+    // Unknown options may be Qt's own; they are judged once a GUI application has taken those.
     parser.parse(QCoreApplication::arguments());
     if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
@@ -48,18 +83,44 @@ void AnswerInformationOptions(int argc, char** argv) {
   }
 }
 
-bool CheckRemainingArguments() {
-  QCommandLineParser parser;
-  DescribeOptions(parser);
+bool CheckArgumentsBeforeDisplay(int argc, char** argv) {
+  if (argc < 2) return true;
+  // The copy the offscreen application reads: every platform named becomes the offscreen one,
+  // and the X11 platform's options are left out.
+  std::vector<QByteArray> copy{QByteArray(argv[0])};
+  for (int i = 1; i < argc; ++i) {
+    QByteArray option(argv[i]);
+    if (option.startsWith("--")) option.remove(0, 1);
+    bool with_value = false;
+    if (option == "-platform" && i + 1 < argc) {
+      copy.insert(copy.end(), {QByteArray(argv[i]), QByteArrayLiteral("offscreen")});
+      ++i;
+    } else if (IsX11Option(option, &with_value)) {
+      if (with_value) ++i;
+    } else {
+      copy.emplace_back(argv[i]);
+    }
+  }
+  std::vector<char*> args;
+  for (QByteArray& arg : copy) args.push_back(arg.data());
+  args.push_back(nullptr);
+  int count = static_cast<int>(copy.size());
+
+  const bool platform_set = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   QString error;
-  if (!parser.parse(QCoreApplication::arguments()))
-    error = parser.errorText();
-  else if (!parser.positionalArguments().isEmpty())
-    error = QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
+  {
+    QApplication judge(count, args.data());
+    error = ArgumentError(QCoreApplication::arguments());
+  }
+  if (platform_set)
+    qputenv("QT_QPA_PLATFORM", platform);
   else
-    return true;
-  const QByteArray name = QCoreApplication::applicationName().toLocal8Bit();
-  std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", name.constData(), qPrintable(error),
-               name.constData());
-  return false;
+    qunsetenv("QT_QPA_PLATFORM");
+  return ReportArgumentError(error);
+}
+
+bool CheckRemainingArguments() {
+  return ReportArgumentError(ArgumentError(QCoreApplication::arguments()));
 }

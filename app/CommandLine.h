@@ -1,11 +1,18 @@
 #pragma once
 
 // The trainer's command line: "--help" and "--version" answer on the terminal before any display
-// is opened; everything else is Qt's own options, which the application object takes.
+// is opened, and so does an argument nobody takes; everything else is Qt's own options, which the
+// application object takes.
 
 // Answers --help or --version on standard output and exits with status 0; returns when the program
 // is to start. Needs no display. Also names the application and its version.
 void AnswerInformationOptions(int argc, char** argv);
+
+// Before any display is opened: false, with a message on the terminal, when the command line holds
+// an argument that neither the program nor Qt on any platform takes. An offscreen application
+// takes Qt's own options from a copy of it; the few that only Qt's X11 platform takes are let by.
+// Makes no application when there are no arguments.
+bool CheckArgumentsBeforeDisplay(int argc, char** argv);
 
 // After the Qt application object has taken its own options: false, with a message on the
 // terminal, when anything else is left on the command line.

@@ -6,9 +6,12 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QScreen>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
+
+#include "platform/DisplayWait.h"
 
 namespace {
 
@@ -17,21 +20,6 @@ struct FreeReply {
 };
 template <typename T>
 using Reply = std::unique_ptr<T, FreeReply>;
-
-// The platform and display Qt will be given: -platform and -display on the command line (the last
-// of each, with one or two dashes, as Qt reads them) win over QT_QPA_PLATFORM and DISPLAY.
-void PlatformAndDisplay(int argc, char** argv, QByteArray* platform, QByteArray* display) {
-  *platform = qgetenv("QT_QPA_PLATFORM");
-  *display = qgetenv("DISPLAY");
-  for (int i = 1; i + 1 < argc; ++i) {
-    QByteArray arg(argv[i]);
-    if (arg.startsWith("--")) arg.remove(0, 1);
-    if (arg == "-platform")
-      *platform = argv[++i];
-    else if (arg == "-display")
-      *display = argv[++i];
-  }
-}
 
 // "Xft.dpi" as Qt's xcb platform reads it from the resources: a number, rounded to a whole one; the
 // last well-formed line wins. 0: none. std::nullopt: one Qt's rounding could not even hold.
@@ -53,7 +41,7 @@ std::optional<int> XftDpi(const QByteArray& resources) {
 
 std::optional<DesktopScreen> ReadX11DesktopScreen(int argc, char** argv) {
   QByteArray platform, display;
-  PlatformAndDisplay(argc, argv, &platform, &display);
+  QtPlatformAndDisplay(argc, argv, &platform, &display);
   // Qt tries the listed platforms in turn; only a first "xcb" without options is known here.
   if (platform.split(';').first() != "xcb") return std::nullopt;
   // Settings under which Qt computes the scale otherwise, or sees the screens otherwise.
@@ -135,7 +123,7 @@ void UseWholePixelRatio(int argc, char** argv) {
   // A scale factor the user set is part of the desktop's own scale.
   bool user_set = false;
   double user_factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&user_set);
-  if (!user_set || user_factor <= 0) user_factor = 1;
+  if (!user_set || !std::isfinite(user_factor) || user_factor <= 0) user_factor = 1;
   for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                            "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_ENABLE_HIGHDPI_SCALING"})
     qunsetenv(name);
@@ -151,4 +139,9 @@ void UseWholePixelRatio(int argc, char** argv) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
   const int floored = figuron::FlooredScale(desktop.scale);
   qputenv("QT_SCALE_FACTOR", QByteArray::number(static_cast<double>(ratio) / floored, 'g', 17));
+  // Text sized in points (the help pages) grows with the ratio alone, as the window is not
+  // rescaled for large system fonts: on X11 Qt would take the desktop's text resolution as it
+  // is, and at 150 % such text would come out half as large again as the page around it. The
+  // resolution of the rounded scale, read by the X11 platform only, keeps Qt's scale the same.
+  qputenv("QT_FONT_DPI", QByteArray::number(96 * floored));
 }

@@ -12,12 +12,20 @@ inline int FlooredScale(double desktop_scale) {
   return std::max(1, static_cast<int>(std::floor(desktop_scale + 1e-6)));
 }
 
+// The desktop's scale rounded to the nearest whole number, halves up (1.5 is 2, 2.5 is 3; a
+// float's error below a half forgiven); 1 at the least.
+inline int NearestWholeScale(double desktop_scale) {
+  return std::max(1, static_cast<int>(std::floor(desktop_scale + 0.5 + 1e-6)));
+}
+
 // The trainer is pixel art: it is drawn at a whole device-pixel ratio, so that every picture pixel
-// is a square block of equal size. The ratio is the largest whole number not above the desktop's
-// own scale at which the window still fits, that is at which the screen holds the 800 x 600
-// device pixels of the display check R times over; 1 at the least.
+// is a square block of equal size. The ratio is the whole number nearest to the desktop's own
+// scale, so that the trainer's text is about as large as other programs' (at 150 % the ratio
+// 1 would draw it at two thirds of their size), lowered while the window does not fit, that is
+// while the screen does not hold the 800 x 600 device pixels of the display check R times over;
+// 1 at the least.
 inline int WholePixelRatio(double desktop_scale, int screen_width, int screen_height) {
-  int ratio = FlooredScale(desktop_scale);
+  int ratio = NearestWholeScale(desktop_scale);
   while (ratio > 1 && (800 * ratio > screen_width || 600 * ratio > screen_height)) --ratio;
   return ratio;
 }

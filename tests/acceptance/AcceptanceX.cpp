@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -156,6 +157,19 @@ void XServer::SetResources(const std::string& resources) {
   XSync(display_, False);
 }
 
+std::string UnusedDisplayName() {
+  std::random_device random;
+  // Servers started with -displayfd take the lowest free numbers; these lie far above them.
+  std::uniform_int_distribution<int> number(2000, 30000);
+  for (;;) {
+    const std::string n = std::to_string(number(random));
+    struct stat info;
+    if (stat(("/tmp/.X11-unix/X" + n).c_str(), &info) != 0 &&
+        stat(("/tmp/.X" + n + "-lock").c_str(), &info) != 0)
+      return ":" + n;
+  }
+}
+
 // --- The program -----------------------------------------------------------------------------
 
 std::string FiguronExecutable() {
@@ -163,8 +177,22 @@ std::string FiguronExecutable() {
   return other != nullptr && *other != '\0' ? other : FIGURON_EXECUTABLE;
 }
 
-Program::Program(const XServer& server, const std::vector<std::pair<std::string, std::string>>& env,
+Program::Program(const XServer& server, const Environment& env,
                  const std::vector<std::string>& args, const std::string& executable) {
+  // The first of two equal names wins, so `env` goes first.
+  Environment with_server = env;
+  with_server.emplace_back("DISPLAY", server.Name());
+  with_server.emplace_back("QT_QPA_PLATFORM", "xcb");
+  Start(with_server, args, executable);
+}
+
+Program::Program(const Environment& env, const std::vector<std::string>& args,
+                 const std::string& executable) {
+  Start(env, args, executable);
+}
+
+void Program::Start(const Environment& env, const std::vector<std::string>& args,
+                    const std::string& executable) {
   char path[] = "/tmp/figuron-stderr-XXXXXX";
   const int err = mkstemp(path);
   if (err < 0) return;
@@ -184,10 +212,7 @@ Program::Program(const XServer& server, const std::vector<std::pair<std::string,
     const std::string entry = *e;
     if (!overridden(entry.substr(0, entry.find('=')))) environment.push_back(entry);
   }
-  // The first of two equal names wins, so `env` goes first.
   for (const auto& [key, value] : env) environment.push_back(key + "=" + value);
-  environment.push_back("DISPLAY=" + server.Name());
-  environment.push_back("QT_QPA_PLATFORM=xcb");
 
   pid_ = fork();
   if (pid_ == 0) {

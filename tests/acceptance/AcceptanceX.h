@@ -32,7 +32,8 @@ using Seconds = std::chrono::duration<double>;
 inline constexpr Seconds kReadingPause = 3s;
 
 // A private Xvfb with one screen, e.g. "1024x768x24" or "640x480x8", on a display number it picks
-// itself, and this process's connection to it. Stopped when destroyed.
+// itself (or the one `extra_args` name, e.g. UnusedDisplayName()), and this process's connection
+// to it. Stopped when destroyed.
 class XServer {
  public:
   explicit XServer(const std::string& screen, const std::vector<std::string>& extra_args = {});
@@ -59,6 +60,10 @@ class XServer {
   _XDisplay* display_ = nullptr;
 };
 
+// The name (":<n>") of a display number that no X server serves now and none started with
+// -displayfd will take soon: a random high one whose socket and lock file do not exist.
+std::string UnusedDisplayName();
+
 // How a process ended: its exit code, or the signal that killed it.
 struct ExitStatus {
   bool exited = false;  // true: ended by exit() with `code`
@@ -76,10 +81,14 @@ std::string FiguronExecutable();
 // running.
 class Program {
  public:
-  explicit Program(const XServer& server,
-                   const std::vector<std::pair<std::string, std::string>>& env = {},
+  using Environment = std::vector<std::pair<std::string, std::string>>;
+  explicit Program(const XServer& server, const Environment& env = {},
                    const std::vector<std::string>& args = {},
                    const std::string& executable = FiguronExecutable());
+  // A program whose display is only what `env` names: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM
+  // of this process's environment are removed, and no server is given.
+  Program(const Environment& env, const std::vector<std::string>& args,
+          const std::string& executable = FiguronExecutable());
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -92,6 +101,9 @@ class Program {
   std::string StandardError() const;
 
  private:
+  void Start(const Environment& env, const std::vector<std::string>& args,
+             const std::string& executable);
+
   pid_t pid_ = -1;
   std::optional<ExitStatus> status_;
   std::string stderr_path_;

@@ -118,8 +118,8 @@ TEST(Desktop, ASeriesTaskFailedThenSolved) {
   EXPECT_TRUE(figuron.Running());
 }
 
-// A desktop's own scale and the ratio the trainer must pick: the largest whole one, not above the
-// desktop's, at which the window fits.
+// A desktop's own scale and the ratio the trainer must pick: the whole one nearest to the desktop's
+// (150 % is 2), lowered until the window fits.
 struct ScaledDesktop {
   const char* screen;
   int xft_dpi;
@@ -178,9 +178,59 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScaledDesktop{"2048x1536x24", 192, 2, "Large_200_percent"},
                       ScaledDesktop{"1920x1080x24", 192, 1, "FullHd_200_percent"},
                       ScaledDesktop{"1920x1080x24", 144, 1, "FullHd_150_percent"},
-                      ScaledDesktop{"3200x2000x24", 144, 1, "Large_150_percent"},
+                      ScaledDesktop{"2560x1440x24", 144, 2, "Qhd_150_percent"},
+                      ScaledDesktop{"3840x2160x24", 120, 1, "Uhd_125_percent"},
+                      ScaledDesktop{"3200x2000x24", 144, 2, "Large_150_percent"},
                       ScaledDesktop{"2560x1800x24", 288, 3, "Small_300_percent"},
                       ScaledDesktop{"1599x1200x24", 192, 1, "Narrow_200_percent"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// At one ratio the help page is the same picture whatever the desktop's own scale: its text, sized
+// in points, grows with the ratio alone and fits the page's view as it does at 100 %.
+struct SameRatio {
+  const char* screen;
+  int xft_dpi, other_xft_dpi;
+  const char* name;
+};
+
+void PrintTo(const SameRatio& desktops, std::ostream* out) {
+  *out << desktops.screen << " at Xft.dpi " << desktops.xft_dpi << " and "
+       << desktops.other_xft_dpi;
+}
+
+class SameRatioTest : public ::testing::TestWithParam<SameRatio> {};
+
+TEST_P(SameRatioTest, TheHelpPageLooksTheSameAtEitherScale) {
+  const SameRatio& param = GetParam();
+  XServer server(param.screen), other(param.screen);
+  ASSERT_TRUE(server.Ok() && other.Ok());
+  server.SetXftDpi(param.xft_dpi);
+  other.SetXftDpi(param.other_xft_dpi);
+  Program figuron(server), other_figuron(other);
+  const XServer* servers[] = {&server, &other};
+  const int dpis[] = {param.xft_dpi, param.other_xft_dpi};
+  QImage pages[2];
+  for (int i = 0; i < 2; ++i) {
+    const auto help = WaitForWindow(*servers[i], kFreeModeHelpTitle);
+    ASSERT_TRUE(help) << DescribeWindows(*servers[i]);
+    Pause(1s);
+    pages[i] = Grab(*servers[i], *help);
+    SaveShot(pages[i], std::string("same-ratio-") + param.name + "-" + std::to_string(dpis[i]));
+  }
+  ASSERT_EQ(pages[0].size(), pages[1].size())
+      << pages[0].width() << " x " << pages[0].height() << " against " << pages[1].width() << " x "
+      << pages[1].height();
+  int differing = 0;
+  for (int y = 0; y < pages[0].height(); ++y)
+    for (int x = 0; x < pages[0].width(); ++x)
+      differing += (pages[0].pixel(x, y) & 0xffffff) != (pages[1].pixel(x, y) & 0xffffff);
+  EXPECT_EQ(differing, 0) << "pixels of the help page that differ between the two scales";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, SameRatioTest,
+    ::testing::Values(SameRatio{"2560x1440x24", 144, 192, "Ratio_2_at_150_and_200_percent"},
+                      SameRatio{"1920x1080x24", 144, 96, "Ratio_1_at_150_and_100_percent"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,9 +1,13 @@
 // Start-up on screens the program refuses and on the smallest it accepts, as a person meets it:
 // each message stays until its "ОК" is pressed after reading it, the messages come in order, their
 // texts reach standard error too, and the program then ends with status 0 without showing more.
+// Then start-ups without a usable display, and before the X server is up.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -85,5 +89,103 @@ TEST(AcceptedScreen, TheSmallestAcceptedScreenShowsTheSplashAndNoMessage) {
   EXPECT_TRUE(figuron.Running());
   EXPECT_EQ(figuron.StandardError().find(kResolution), std::string::npos);
 }
+
+// An empty folder for XDG_RUNTIME_DIR, so that no Wayland compositor of this machine is found.
+class RuntimeDir {
+ public:
+  RuntimeDir() {
+    char path[] = "/tmp/figuron-runtime-XXXXXX";
+    if (mkdtemp(path) != nullptr) path_ = path;
+  }
+  ~RuntimeDir() { rmdir(path_.c_str()); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// A start with no display to be had: none named, or one that nobody serves. The program ends by
+// itself, not killed by a signal: with status 1 and one line on standard error that names the
+// display it tried and what must name a running one, or, for an argument it does not know, with
+// status 2 at once, before any wait for the display.
+struct NoDisplay {
+  const char* name;
+  bool display_named;  // DISPLAY names a display nobody serves; else it is not set
+  std::vector<std::string> args;
+  int status;
+};
+
+void PrintTo(const NoDisplay& start, std::ostream* out) { *out << start.name; }
+
+class NoDisplayTest : public ::testing::TestWithParam<NoDisplay> {};
+
+TEST_P(NoDisplayTest, TheProgramEndsWithItsStatusAndOneClearLine) {
+  const NoDisplay& param = GetParam();
+  const RuntimeDir runtime;
+  const std::string display = UnusedDisplayName();
+  Program::Environment env = {{"XDG_RUNTIME_DIR", runtime.Path()}, {"XDG_SESSION_TYPE", ""}};
+  if (param.display_named) env.emplace_back("DISPLAY", display);
+  const auto start = std::chrono::steady_clock::now();
+  Program figuron(env, param.args);
+  // Up to 10 s of waiting for a display, and a moment more.
+  const auto status = figuron.WaitForExit(param.status == 2 ? 5s : 15s);
+  const Seconds took = std::chrono::steady_clock::now() - start;
+  const std::string err = figuron.StandardError();
+  ASSERT_TRUE(status) << "still running after " << took.count() << " s:\n" << err;
+  ASSERT_TRUE(status->exited) << "killed by signal " << status->signal << ":\n" << err;
+  EXPECT_EQ(status->code, param.status) << err;
+  EXPECT_EQ(err.find("Reinstalling"), std::string::npos) << err;
+  if (param.status == 2) {
+    EXPECT_NE(err.find("Unknown option 'bogus'"), std::string::npos) << err;
+    return;
+  }
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(err.back(), '\n') << err;
+  for (const char* word : {"не удалось подключиться к дисплею", "cannot connect to a display",
+                           "DISPLAY or WAYLAND_DISPLAY must name a running one"})
+    EXPECT_NE(err.find(word), std::string::npos) << "no \"" << word << "\" in: " << err;
+  if (param.display_named) {
+    EXPECT_NE(err.find("X display " + display), std::string::npos) << err;
+    // A display that is named may still come up: it was waited for.
+    EXPECT_GE(took.count(), 9.0);
+  } else {
+    EXPECT_NE(err.find("X display (DISPLAY is not set)"), std::string::npos) << err;
+    EXPECT_LT(took.count(), 5.0) << "waited, although no display was named that could come";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, NoDisplayTest,
+    ::testing::Values(NoDisplay{"NoDisplayAtAll", false, {}, 1},
+                      NoDisplay{"DisplayNobodyServes", true, {}, 1},
+                      NoDisplay{"UnknownOptionWithoutDisplay", false, {"--bogus"}, 2},
+                      NoDisplay{"UnknownOptionWithDisplayNobodyServes", true, {"--bogus"}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Started a moment before its X server (a kiosk's script starting both), the program waits for it
+// and comes up on it: the splash, then the main window, as the X server shows them.
+class LateServerTest : public ::testing::TestWithParam<double> {};
+
+TEST_P(LateServerTest, TheWindowsComeUpOnceTheServerDoes) {
+  const RuntimeDir runtime;
+  const std::string display = UnusedDisplayName();
+  Program figuron({{"DISPLAY", display}, {"XDG_RUNTIME_DIR", runtime.Path()}}, {});
+  Pause(Seconds(GetParam()));
+  ASSERT_TRUE(figuron.Running()) << "ended before its server came:\n" << figuron.StandardError();
+  XServer server("1024x768x24", {display});
+  ASSERT_TRUE(server.Ok()) << "no X server on " << display;
+  ASSERT_TRUE(WaitForWindow(server, "О программе")) << DescribeWindows(server) << "\nstderr:\n"
+                                                    << figuron.StandardError();
+  SaveShot(Grab(server, 0, 0, server.Width(), server.Height()),
+           "late-server-" + std::to_string(static_cast<int>(GetParam() * 1000)) + "ms");
+  EXPECT_TRUE(WaitForWindow(server, "Фигурон")) << DescribeWindows(server);
+  EXPECT_TRUE(figuron.Running()) << figuron.StandardError();
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, LateServerTest, ::testing::Values(0.3, 1.0, 2.0),
+                         [](const auto& info) {
+                           return "ServerAfter" +
+                                  std::to_string(static_cast<int>(info.param * 1000)) + "ms";
+                         });
 
 }  // namespace

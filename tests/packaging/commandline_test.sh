@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's command line as a terminal user meets it: --help and --version answer and exit 0
 # with no display at all (a window would need one), every option of the help is in the man page,
-# and an unknown option or a stray argument ends the program with status 2 and a message.
+# and an unknown option or a stray argument ends the program with status 2 and a message, on the
+# offscreen platform and without any display alike.
 #   commandline_test.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: commandline_test.sh BUILD_DIR}
@@ -13,7 +14,7 @@ fail() {
   echo "FAIL: $*" >&2
   status=1
 }
-# No X server, no Wayland, and no platform forced: opening a window would abort.
+# No X server, no Wayland, and no platform forced: no window can be opened.
 nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
 
 for option in --help -h --help-all --version -v; do
@@ -27,13 +28,16 @@ for option in $(echo "$help" | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
   grep -qF -- "${option//-/\\-}" "$manpage" || fail "the man page does not describe $option"
 done
 
-for bad in --no-such-option stray; do
-  set +e
-  message=$(QT_QPA_PLATFORM=offscreen timeout 20 "$program" "$bad" 2>&1 >/dev/null)
-  code=$?
-  set -e
-  [ "$code" -eq 2 ] || fail "figuron $bad exited with $code, not 2"
-  [[ "$message" == *"${bad#--}"* ]] || fail "figuron $bad did not name it: $message"
+# Judged before any display is looked for: the same on the offscreen platform and with no display.
+for start in "env QT_QPA_PLATFORM=offscreen" nodisplay; do
+  for bad in --no-such-option stray; do
+    set +e
+    message=$($start timeout 20 "$program" "$bad" 2>&1 >/dev/null)
+    code=$?
+    set -e
+    [ "$code" -eq 2 ] || fail "figuron $bad ($start) exited with $code, not 2: $message"
+    [[ "$message" == *"${bad#--}"* ]] || fail "figuron $bad ($start) did not name it: $message"
+  done
 done
 
 [ $status -eq 0 ] && echo "command line in order"
