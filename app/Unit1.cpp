@@ -6,20 +6,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
-#include <algorithm>
 
 #include "app/Accessibility.h"
-#include "logic/ButtonFace.h"
-#include "logic/Colors.h"
-#include "logic/Composition.h"
-#include "logic/Display.h"
-#include "logic/Names.h"
-#include "logic/Pictograms.h"
-#include "logic/Score.h"
-#include "logic/Shapes.h"
-#include "logic/Signature.h"
-#include "logic/TargetTable.h"
-#include "logic/Targets.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
 #include "controls/LMDBackPanel.h"
@@ -33,6 +21,16 @@
 #include "dialogs/Unit7.h"
 #include "dialogs/Unit8.h"
 #include "dialogs/Unit9.h"
+#include "logic/ButtonFace.h"
+#include "logic/Colors.h"
+#include "logic/Display.h"
+#include "logic/Names.h"
+#include "logic/Pictograms.h"
+#include "logic/Score.h"
+#include "logic/Shapes.h"
+#include "logic/Signature.h"
+#include "logic/TargetTable.h"
+#include "logic/Targets.h"
 #include "platform/Application.h"
 #include "platform/Cursor.h"
 #include "platform/Fonts.h"
@@ -66,6 +64,15 @@ QString Text(std::string_view text) { return QString::fromUtf8(text); }
 
 void ShowHelpPage(TForm7& help, const figuron::HelpPage& page, bool offer_demonstration = true) {
   help.ShowPage(Text(page.caption), page.index, offer_demonstration);
+}
+
+// The kind of the first button down, in the buttons' order; `none` when all are up.
+template <class Kind, std::size_t N>
+Kind FirstDown(const std::array<TSpeedButton*, N>& buttons, const std::array<Kind, N>& kinds,
+               Kind none) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (buttons[i]->Down()) return kinds[i];
+  return none;
 }
 
 template <class T>
@@ -156,7 +163,7 @@ void TForm1::CreateControls() {
   setCentralWidget(client);
 
   const QFont big = BigFont();
-  const auto operation_button = [&](int left, int width, int kind) {
+  const auto operation_button = [&](int left, int width, figuron::OperationKind kind) {
     auto* button = Place<TSpeedButton>(client, left, 3, width, 30);
     button->setFont(big);
     button->SetCaption(Text(figuron::OperationName(kind)));
@@ -370,15 +377,6 @@ void TForm1::FormCreate() {
   Image3->SetPicture(ImageList2.Image(figuron::liYellowOff));
   Image5->SetPicture(ImageList2.Image(figuron::liRedOff));
 
-  // Both start black, as a black rectangle over the whole area leaves them; a new bitmap is black
-  // already, and its untouched pages cost no memory until something is drawn.
-  for (raster::Bitmap* bitmap : {&DisplayBitmap, &PictureBitmap}) {
-    *bitmap = raster::Bitmap(figuron::kWorkAreaWidth, figuron::kWorkAreaHeight, kBlack);
-    bitmap->SetTransparentColor(kBlack);
-    bitmap->SetTransparent(true);
-  }
-  TargetOverlay = raster::Bitmap(FlickerFreePaintBox1->width(), FlickerFreePaintBox1->height());
-
   // Pure blue is the thumbnail's bottom-left colour, so it shows nothing until a target is put in.
   Image1->SetPicture(raster::Bitmap(150, 130, figuron::kShapeBlue));
 
@@ -398,8 +396,8 @@ void TForm1::FormCreate() {
 
 void TForm1::MakeShapeGlyphs() {
   const auto buttons = ShapeButtons();
-  for (int kind = figuron::skSquare; kind <= figuron::skStar; ++kind)
-    buttons[kind - 1]->SetGlyph(figuron::MakeShapeGlyph(kind));
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    buttons[i]->SetGlyph(figuron::MakeShapeGlyph(figuron::kShapeKinds[i]));
 }
 
 bool TForm1::event(QEvent* event) {
@@ -430,65 +428,29 @@ std::array<TSpeedButton*, 4> TForm1::OperationButtons() const {
   return {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton9};
 }
 
-int TForm1::SelectedShape() const {
-  const auto buttons = ShapeButtons();
-  for (int i = 0; i < 5; ++i)
-    if (buttons[i]->Down()) return i + 1;
-  return figuron::skNone;
+figuron::ShapeKind TForm1::SelectedShape() const {
+  return FirstDown(ShapeButtons(), figuron::kShapeKinds, figuron::skNone);
 }
 
-int TForm1::SelectedOperation() const {
-  const auto buttons = OperationButtons();
-  for (int i = 0; i < 4; ++i)
-    if (buttons[i]->Down()) return i + 1;
-  return figuron::okNone;
+figuron::OperationKind TForm1::SelectedOperation() const {
+  return FirstDown(OperationButtons(), figuron::kOperationKinds, figuron::okNone);
 }
 
 bool TForm1::ExerciseRunning() const { return LMDMMButton1->isEnabled(); }
 
-void TForm1::ComposeDisplay() {
-  figuron::ComposeDisplay(DisplayBitmap, PictureBitmap, TargetOverlay, ExerciseRunning());
-  OutlineBox = {};
-}
-
-void TForm1::RecomposeAndRepaint(raster::Box box) {
-  figuron::ComposeDisplayBox(DisplayBitmap, PictureBitmap, TargetOverlay, ExerciseRunning(), box);
-  OutlineBox = {};
+void TForm1::RepaintArea(raster::Box box) {
   box =
       raster::Intersect(box, {0, 0, FlickerFreePaintBox1->width(), FlickerFreePaintBox1->height()});
   if (!box.IsEmpty())
     FlickerFreePaintBox1->update(box.left, box.top, box.right - box.left, box.bottom - box.top);
 }
 
-void TForm1::DrawShapeOutline(raster::Canvas& canvas, int left, int top) {
-  figuron::DrawShapeOutline(canvas, left, top, SelectedShape());
-}
-
 void TForm1::FlickerFreePaintBox1Paint(QObject*, raster::Canvas& canvas) {
-  figuron::PaintDisplay(canvas, DisplayBitmap, FlickerFreePaintBox1->PaintBox());
+  figuron::PaintDisplay(canvas, WorkArea.Display(), FlickerFreePaintBox1->PaintBox());
 }
 
-// Only the old and the new outline's boxes change: they are composed again and repainted alone,
-// which gives the same pixels as composing and repainting the whole area.
 void TForm1::FlickerFreePaintBox1MouseMove(Qt::KeyboardModifiers, int x, int y) {
-  // The keyboard goes on from where the pointer was.
-  KeyboardPoint = QPoint(x, y);
-  OutlineByKeyboard = false;
-  ShowOutlineAt(x, y);
-}
-
-void TForm1::ShowOutlineAt(int x, int y) {
-  OutlineHidden = false;
-  if (SelectedShape() == figuron::skNone) {
-    // No shape, no outline: only the one shown before goes.
-    RecomposeAndRepaint(OutlineBox);
-    return;
-  }
-  const raster::Box outline = figuron::ShapeBoxAt(x, y);
-  RecomposeAndRepaint(raster::Union(OutlineBox, outline));
-  raster::Canvas canvas(DisplayBitmap);
-  DrawShapeOutline(canvas, outline.left, outline.top);
-  OutlineBox = outline;
+  RepaintArea(WorkArea.ShowOutlineAt(x, y, SelectedShape(), ExerciseRunning()));
 }
 
 void TForm1::FlickerFreePaintBox1Click() {
@@ -499,19 +461,12 @@ void TForm1::FlickerFreePaintBox1Click() {
 }
 
 void TForm1::StampAt(int x, int y) {
-  const raster::Bitmap* stamp = figuron::BlueShapeStamp(SelectedShape());
-  if (stamp == nullptr) return;
-  const int operation = SelectedOperation();
-  if (!figuron::ApplyStamp(PictureBitmap, *stamp, x, y, operation)) return;
+  const figuron::StampResult stamp =
+      WorkArea.StampAt(x, y, SelectedShape(), SelectedOperation(), ExerciseRunning());
+  if (!stamp.stamped) return;
   for (TSpeedButton* button : OperationButtons()) button->SetDown(false);
   for (TSpeedButton* button : ShapeButtons()) button->SetDown(false);
-  if (operation == figuron::okAnd) {
-    // AND clears the picture outside the stamp: everything changes.
-    ComposeDisplay();
-    FlickerFreePaintBox1->update();
-    return;
-  }
-  RecomposeAndRepaint(raster::Union(OutlineBox, figuron::ShapeBoxAt(x, y)));
+  RepaintArea(stamp.repaint);
 }
 
 // Keyboard play in the working area: the arrows move the stamp box by a pixel (ten with Shift)
@@ -519,7 +474,7 @@ void TForm1::StampAt(int x, int y) {
 // that point does.
 void TForm1::FlickerFreePaintBox1KeyDown(int key, Qt::KeyboardModifiers shift) {
   if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-    StampAt(KeyboardPoint.x(), KeyboardPoint.y());
+    StampAt(WorkArea.KeyboardPoint().x, WorkArea.KeyboardPoint().y);
     return;
   }
   const int step = shift.testFlag(Qt::ShiftModifier) ? 10 : 1;
@@ -528,21 +483,16 @@ void TForm1::FlickerFreePaintBox1KeyDown(int key, Qt::KeyboardModifiers shift) {
   if (key == Qt::Key_Right) move = QPoint(step, 0);
   if (key == Qt::Key_Up) move = QPoint(0, -step);
   if (key == Qt::Key_Down) move = QPoint(0, step);
-  KeyboardPoint = QPoint(std::clamp(KeyboardPoint.x() + move.x(), 0, figuron::kWorkAreaWidth - 1),
-                         std::clamp(KeyboardPoint.y() + move.y(), 0, figuron::kWorkAreaHeight - 1));
-  FlickerFreePaintBox1Enter();
+  RepaintArea(WorkArea.MoveKeyboardPoint(move.x(), move.y(), SelectedShape(), ExerciseRunning()));
 }
 
-// The keyboard's outline shows as soon as the area has the focus.
+// The keyboard's outline shows as soon as the area has the focus, and goes with it.
 void TForm1::FlickerFreePaintBox1Enter() {
-  OutlineByKeyboard = true;
-  ShowOutlineAt(KeyboardPoint.x(), KeyboardPoint.y());
+  RepaintArea(WorkArea.ShowKeyboardOutline(SelectedShape(), ExerciseRunning()));
 }
 
 void TForm1::FlickerFreePaintBox1Exit() {
-  if (!OutlineByKeyboard) return;
-  OutlineByKeyboard = false;
-  RemoveOutline();
+  RepaintArea(WorkArea.RemoveOutline(figuron::OutlineSource::kKeyboard, ExerciseRunning()));
 }
 
 void TForm1::LMDMMButton2Click() { N4Click(); }
@@ -550,9 +500,7 @@ void TForm1::LMDMMButton2Click() { N4Click(); }
 void TForm1::N4Click() {
   SpeedButton1->SetDown(true);
   for (TSpeedButton* button : ShapeButtons()) button->SetDown(false);
-  figuron::ClearPicture(PictureBitmap);
-  ComposeDisplay();
-  FlickerFreePaintBox1->update();
+  RepaintArea(WorkArea.Clear(ExerciseRunning()));
 }
 
 void TForm1::N6Click() {
@@ -570,22 +518,16 @@ void TForm1::N10Click() {
 }
 
 void TForm1::Timer2Timer() {
-  if (OutlineHidden || OutlineByKeyboard) return;
+  if (WorkArea.OutlineHidden() || WorkArea.OutlineByKeyboard()) return;
   const QPoint at = FlickerFreePaintBox1->mapFromGlobal(CursorScreenPos());
   if (figuron::IsInsideWorkArea(at.x(), at.y())) return;
-  RemoveOutline();
+  RepaintArea(WorkArea.RemoveOutline(figuron::OutlineSource::kPointer, ExerciseRunning()));
 }
 
 void TForm1::FlickerFreePaintBox1MouseLeave() {
   // Where the platform knows the cursor only inside the window (Wayland), the watch would keep
   // seeing the last position inside; the leave itself is sure on every platform.
-  if (OutlineHidden || OutlineByKeyboard) return;
-  RemoveOutline();
-}
-
-void TForm1::RemoveOutline() {
-  RecomposeAndRepaint(OutlineBox);
-  OutlineHidden = true;
+  RepaintArea(WorkArea.RemoveOutline(figuron::OutlineSource::kPointer, ExerciseRunning()));
 }
 
 void AnnounceLamps(TForm1& form) {
@@ -655,7 +597,8 @@ void TForm1::LMDMMButton4Click() {
 }
 
 void TForm1::LMDMMButton3Click() {
-  const figuron::CheckOutcome outcome = Series.Check(figuron::ComputeShapeSignature(PictureBitmap));
+  const figuron::CheckOutcome outcome =
+      Series.Check(figuron::ComputeShapeSignature(WorkArea.Picture()));
   switch (outcome) {
     case figuron::CheckOutcome::kNoTask:
       return;
@@ -726,9 +669,8 @@ void TForm1::LoadNextTarget() {
   } else {
     qCritical("target picture %s is missing", qPrintable(name));
   }
-  figuron::BuildTargetOverlay(TargetOverlay, target);
+  Series.SetTargetSignature(WorkArea.LoadTarget(target));
   Image1->SetPicture(figuron::MakeTargetThumbnail(target));
-  Series.SetTargetSignature(figuron::ComputeShapeSignature(target));
   AnnounceSeriesProgress(*this);
 }
 

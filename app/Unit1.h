@@ -1,16 +1,15 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPoint>
 #include <array>
 #include <functional>
 
-#include "logic/Colors.h"
-#include "logic/Series.h"
-#include "logic/Signature.h"
 #include "controls/LMDImageList.h"
+#include "logic/OperationKind.h"
+#include "logic/Series.h"
+#include "logic/ShapeKind.h"
+#include "logic/WorkArea.h"
 #include "objects/Component.h"
-#include "raster/Bitmap.h"
 #include "raster/Canvas.h"
 
 class QAction;
@@ -91,18 +90,10 @@ class TForm1 : public QMainWindow, public TCustomForm {
   QAction* N6;
   QAction* N8;
 
-  // The window's state.
-  raster::Bitmap DisplayBitmap;
-  raster::Bitmap PictureBitmap;
-  raster::Bitmap TargetOverlay;
-  bool OutlineHidden = true;
-  // Where the keyboard stamps in the working area, and whether the outline shown is the keyboard's
-  // (the outline watch then leaves it alone until the area loses the focus).
-  QPoint KeyboardPoint{figuron::kWorkAreaWidth / 2, figuron::kWorkAreaHeight / 2};
-  bool OutlineByKeyboard = false;
-  raster::Box OutlineBox;  // where the display holds an outline (empty when it holds none)
-  // The exercise series: its tasks, their statuses, the counters, the target's signature and the
-  // exercise seconds.
+  // The window's state: the working area's picture, overlay, display, outline and keyboard point;
+  // the exercise series with its tasks, their statuses, the counters, the target's signature and
+  // the exercise seconds.
+  figuron::TWorkArea WorkArea;
   figuron::TSeries Series;
   int SessionSeconds = 0;
 
@@ -116,25 +107,19 @@ class TForm1 : public QMainWindow, public TCustomForm {
   std::function<void()> OnFirstActivate;
 
   // Routines of the window's logic.
-  void ComposeDisplay();
-  // ComposeDisplay for one box of the area, which must hold OutlineBox (the outline is taken
-  // away), and a repaint of that box alone.
-  void RecomposeAndRepaint(raster::Box box);
-  // The outline of the selected shape centred at (x, y), in place of the one shown before.
-  void ShowOutlineAt(int x, int y);
-  // Takes the outline away from the display, once per departure of the cursor or of the focus.
-  void RemoveOutline();
-  void DrawShapeOutline(raster::Canvas& canvas, int left, int top);
-  // A stamp of the selected shape with the selected operation, centred at (x, y) of the area.
+  // Repaints the box of the working area that a call of WorkArea changed.
+  void RepaintArea(raster::Box box);
+  // A stamp of the selected shape with the selected operation, centred at (x, y) of the area;
+  // the selections are used up by it.
   void StampAt(int x, int y);
   void MakeShapeGlyphs();
   void LoadNextTarget();
   void StartExerciseClock();
   void StopExerciseClock();
   bool ExerciseRunning() const;
-  // The kind of the first shape button down (0 if none), the operation likewise.
-  int SelectedShape() const;
-  int SelectedOperation() const;
+  // The kind of the first shape button down (skNone if none), the operation likewise.
+  figuron::ShapeKind SelectedShape() const;
+  figuron::OperationKind SelectedOperation() const;
   // The shape and the operation buttons, each at its kind less one (the square's and OR's first).
   std::array<TSpeedButton*, 5> ShapeButtons() const;
   std::array<TSpeedButton*, 4> OperationButtons() const;

@@ -11,8 +11,8 @@ using raster::Bitmap;
 using raster::Canvas;
 using raster::RasterOp;
 
-std::optional<Bitmap> MakeShapeStamp(int kind, raster::Pixel colour) {
-  if (kind < skSquare || kind > skStar) return std::nullopt;
+std::optional<Bitmap> MakeShapeStamp(ShapeKind kind, raster::Pixel colour) {
+  if (!IsShape(kind)) return std::nullopt;
   Bitmap stamp(kStampSize, kStampSize);
   Canvas canvas(stamp);
   canvas.SetPenColor(kBlack);
@@ -24,9 +24,9 @@ std::optional<Bitmap> MakeShapeStamp(int kind, raster::Pixel colour) {
   return stamp;
 }
 
-const Bitmap* BlueShapeStamp(int kind) {
-  if (kind < skSquare || kind > skStar) return nullptr;
-  static std::array<std::optional<Bitmap>, skStar - skSquare + 1> stamps;
+const Bitmap* BlueShapeStamp(ShapeKind kind) {
+  if (!IsShape(kind)) return nullptr;
+  static std::array<std::optional<Bitmap>, kShapeKinds.size()> stamps;
   std::optional<Bitmap>& stamp = stamps[kind - skSquare];
   if (!stamp) stamp = MakeShapeStamp(kind, kShapeBlue);
   return &*stamp;
@@ -39,7 +39,7 @@ void ClearPicture(Bitmap& picture) {
   canvas.Rectangle(0, 0, picture.Width(), picture.Height());
 }
 
-bool ApplyStamp(Bitmap& picture, const Bitmap& stamp, int x, int y, int operation) {
+bool ApplyStamp(Bitmap& picture, const Bitmap& stamp, int x, int y, OperationKind operation) {
   const int half_w = stamp.Width() / 2;
   const int half_h = stamp.Height() / 2;
   const int x0 = x - half_w;

@@ -51,7 +51,7 @@ raster::Box ShapeBoxAt(int x, int y) {
   return {x - half, y - half, x - half + kStampSize + 1, y - half + kStampSize + 1};
 }
 
-void DrawShapeOutline(Canvas& canvas, int left, int top, int kind) {
+void DrawShapeOutline(Canvas& canvas, int left, int top, ShapeKind kind) {
   canvas.SetPenColor(kOutline);
   canvas.SetBrushClear();
   DrawShape(canvas, kStampSize, kStampSize, left, top, kind);

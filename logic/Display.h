@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/ShapeKind.h"
 #include "raster/Canvas.h"
 
 namespace figuron {
@@ -22,8 +23,12 @@ void ComposeDisplayBox(raster::Bitmap& display, const raster::Bitmap& picture,
 raster::Box ShapeBoxAt(int x, int y);
 
 // Outline of shape `kind` in the 200 x 200 box at (L, T): pen RGB (15, 15, 15), clear brush.
-// Kind 0 (no shape button down) draws nothing. The canvas's pen and brush are left as set here.
-void DrawShapeOutline(raster::Canvas& canvas, int left, int top, int kind);
+// No shape (no shape button down) draws nothing. The canvas's pen and brush are left as set here.
+void DrawShapeOutline(raster::Canvas& canvas, int left, int top, ShapeKind kind);
+// The same for a kind held as a plain number, as the tests of the built program hold it.
+inline void DrawShapeOutline(raster::Canvas& canvas, int left, int top, int kind) {
+  DrawShapeOutline(canvas, left, top, static_cast<ShapeKind>(kind));
+}
 
 // Draws the display onto the working area's buffer: black display pixels leave the buffer (the
 // surface colour) unchanged, every other pixel replaces it.

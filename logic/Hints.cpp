@@ -9,13 +9,14 @@ constexpr std::string_view kHintSeparator = "  ";
 }  // namespace
 
 std::string HintText(const HintRow& row) {
-  std::string text(ShapeName(row[1]));
+  const auto shape = [&row](int step) { return static_cast<ShapeKind>(row[2 * step + 1]); };
+  std::string text(ShapeName(shape(0)));
   // Step 2 is in every row; steps 3 and 4 only when their operation is not 0.
   for (int step = 1; step < kMaxTargetStamps; ++step) {
-    const int operation = row[2 * step];
+    const auto operation = static_cast<OperationKind>(row[2 * step]);
     if (step > 1 && operation == okNone) continue;
     text.append(kHintSeparator).append(OperationName(operation));
-    text.append(kHintSeparator).append(ShapeName(row[2 * step + 1]));
+    text.append(kHintSeparator).append(ShapeName(shape(step)));
   }
   return text;
 }

@@ -3,6 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "logic/OperationKind.h"
+#include "logic/ShapeKind.h"
+
 // The names and captions the trainer shows in more than one place: on its buttons, in the hints,
 // in the help dialog's title and in what a screen reader speaks. Each is written here once.
 namespace figuron {
@@ -11,7 +14,7 @@ namespace figuron {
 
 // Names of the primitives, ShapeKind 1..5 at indexes 0..4: the hints and the shape buttons'
 // screen-reader names.
-inline constexpr std::array<std::string_view, 5> ShapeNames{
+inline constexpr std::array<std::string_view, kShapeKinds.size()> ShapeNames{
     "квадрат",
     "круг",
     "треугольник",
@@ -21,7 +24,7 @@ inline constexpr std::array<std::string_view, 5> ShapeNames{
 
 // Names of the operations, OperationKind 1..4 at indexes 0..3: the operation buttons' captions,
 // the hints and the screen-reader names.
-inline constexpr std::array<std::string_view, 4> OperationNames{
+inline constexpr std::array<std::string_view, kOperationKinds.size()> OperationNames{
     "ИЛИ",
     "И",
     "НЕ",
@@ -53,14 +56,12 @@ inline constexpr HelpPage kMethodsHelp  {"Методические указан�
 
 // clang-format on
 
-// The name of a shape or operation kind; empty outside 1..5 and 1..4.
-constexpr std::string_view ShapeName(int kind) {
-  return kind >= 1 && kind <= static_cast<int>(ShapeNames.size()) ? ShapeNames[kind - 1]
-                                                                  : std::string_view{};
+// The name of a shape or operation kind; empty for a kind that is none.
+constexpr std::string_view ShapeName(ShapeKind kind) {
+  return IsShape(kind) ? ShapeNames[kind - skSquare] : std::string_view{};
 }
-constexpr std::string_view OperationName(int kind) {
-  return kind >= 1 && kind <= static_cast<int>(OperationNames.size()) ? OperationNames[kind - 1]
-                                                                      : std::string_view{};
+constexpr std::string_view OperationName(OperationKind kind) {
+  return IsOperation(kind) ? OperationNames[kind - okOr] : std::string_view{};
 }
 
 }  // namespace figuron

@@ -14,7 +14,7 @@ constexpr int kFirstLow = 1, kFirstHigh = 10, kSecondLow = 5, kSecondHigh = 14;
 
 bool Inside(int v, int low, int high) { return v >= low && v <= high; }
 
-bool Kept(int operation, bool in_first, bool in_second) {
+bool Kept(OperationKind operation, bool in_first, bool in_second) {
   switch (operation) {
     case okOr:
       return in_first || in_second;
@@ -30,7 +30,7 @@ bool Kept(int operation, bool in_first, bool in_second) {
 }
 }  // namespace
 
-raster::Bitmap MakeOperationPictogram(int operation) {
+raster::Bitmap MakeOperationPictogram(OperationKind operation) {
   raster::Bitmap picture(kSize, kSize, kWhite);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {

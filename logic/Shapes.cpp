@@ -29,7 +29,7 @@ int Part(int size, int num, int den) { return static_cast<int>(i64{size} * num /
 
 }  // namespace
 
-std::vector<raster::Point> ShapePoints(int kind, int width, int height, int left, int top) {
+std::vector<raster::Point> ShapePoints(ShapeKind kind, int width, int height, int left, int top) {
   if (kind != skTriangle && kind != skCross && kind != skStar) return {};
   CheckBox(width, height, left, top);
   const int w = width, h = height;
@@ -60,8 +60,8 @@ std::vector<raster::Point> ShapePoints(int kind, int width, int height, int left
   }
 }
 
-void DrawShape(raster::Canvas& canvas, int width, int height, int left, int top, int kind) {
-  if (kind < skSquare || kind > skStar) return;
+void DrawShape(raster::Canvas& canvas, int width, int height, int left, int top, ShapeKind kind) {
+  if (!IsShape(kind)) return;
   CheckBox(width, height, left, top);
   if (kind == skSquare) {
     canvas.Rectangle(left, top, left + width, top + height);
@@ -73,7 +73,7 @@ void DrawShape(raster::Canvas& canvas, int width, int height, int left, int top,
   }
 }
 
-raster::Bitmap MakeShapeGlyph(int kind) {
+raster::Bitmap MakeShapeGlyph(ShapeKind kind) {
   constexpr raster::Pixel kWhite = raster::Rgb(255, 255, 255);
   constexpr raster::Pixel kBlue = raster::Rgb(0, 0, 255);
   raster::Bitmap glyph(50, 50);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "logic/OperationKind.h"
-#include "logic/Shapes.h"
+#include "logic/ShapeKind.h"
 
 namespace figuron {
 
@@ -16,8 +16,8 @@ inline constexpr int kMaxTargetStamps = 4;
 // One 200 x 200 stamp of a target's composition: the operation, the primitive, and the top-left
 // corner of the stamp's box in the target bitmap's coordinates (negative values are clipped).
 struct TargetStamp {
-  int operation = okNone;
-  int shape = skNone;
+  OperationKind operation = okNone;
+  ShapeKind shape = skNone;
   int left = 0;
   int top = 0;
 };

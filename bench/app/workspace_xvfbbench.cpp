@@ -18,12 +18,12 @@
 
 #include "app/Startup.h"
 #include "app/Unit1.h"
-#include "logic/Colors.h"
 #include "bench/support/DamageWatch.h"
 #include "bench/support/XvfbBench.h"
 #include "controls/FFPBox.h"
 #include "controls/LMDMMButton.h"
 #include "controls/SpeedButton.h"
+#include "logic/Colors.h"
 #include "platform/Application.h"
 #include "platform/RNDGenHooks.h"
 #include "raster/Canvas.h"
@@ -218,21 +218,10 @@ BENCHMARK(BM_BareRepaint);
 // A busy picture and, in an exercise, a target in the overlay; the star has the longest outline.
 void PrepareArea(bool exercise) {
   form->LMDMMButton1->setEnabled(exercise);
-  form->PictureBitmap.Fill(figuron::kBlack);
-  {
-    raster::Canvas picture(form->PictureBitmap);
-    picture.SetPenColor(figuron::kShapeBlue);
-    picture.SetBrushColor(figuron::kShapeBlue);
-    picture.Ellipse(50, 50, 350, 300);
-  }
-  form->TargetOverlay.Fill(figuron::kBlack);
-  if (exercise) {
-    raster::Canvas overlay(form->TargetOverlay);
-    overlay.SetPenColor(figuron::kOverlay);
-    overlay.SetBrushColor(figuron::kOverlay);
-    overlay.Rectangle(150, 100, 400, 350);
-  }
-  form->ComposeDisplay();
+  figuron::TWorkArea& area = form->WorkArea;
+  area.LoadTarget(raster::Bitmap(250, 250, exercise ? figuron::kWhite : figuron::kBlack));
+  area.Clear(exercise);
+  area.StampAt(200, 175, figuron::skCircle, figuron::okOr, exercise);
   form->FlickerFreePaintBox1->update();
   Settle();
 }
@@ -268,7 +257,7 @@ BENCHMARK(BM_MouseMoveExercise);
 // selection is made again (and its buttons repainted) outside the timed part.
 void BM_StampClick(benchmark::State& state) {
   PrepareArea(false);
-  const raster::Bitmap start = form->PictureBitmap;
+  const figuron::TWorkArea start = form->WorkArea;
   const long faults_before = MinorFaults();
   long untimed_faults = 0;
   long long untimed_pixels = 0;
@@ -278,7 +267,7 @@ void BM_StampClick(benchmark::State& state) {
     state.PauseTiming();
     const long pause = MinorFaults();
     const long long pause_pixels = area_paints.pixels;
-    form->PictureBitmap = start;
+    form->WorkArea = start;
     form->SpeedButton9->SetDown(true);
     form->SpeedButton5->SetDown(true);
     Settle();

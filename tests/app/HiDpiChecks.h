@@ -14,14 +14,14 @@
 #include <string>
 
 #include "app/Unit1.h"
-#include "logic/Colors.h"
-#include "logic/Composition.h"
-#include "logic/OperationKind.h"
-#include "logic/Shapes.h"
 #include "controls/FFPBox.h"
 #include "controls/LMDMMButton.h"
 #include "controls/Label.h"
 #include "controls/SpeedButton.h"
+#include "logic/Colors.h"
+#include "logic/Composition.h"
+#include "logic/OperationKind.h"
+#include "logic/Shapes.h"
 #include "platform/BitmapImage.h"
 #include "platform/Cursor.h"
 #include "platform/Screen.h"
@@ -185,16 +185,17 @@ class HiDpiWindowTest : public TrainerFixture {
     form->SpeedButton4->SetDown(true);
     MovePointer(device + QPoint(3 * Ratio(), 0));
     MovePointer(device);
-    if (!QTest::qWaitFor([&] { return !BoxOf(form->DisplayBitmap, figuron::kOutline).isEmpty(); },
-                         3000)) {
+    if (!QTest::qWaitFor(
+            [&] { return !BoxOf(form->WorkArea.Display(), figuron::kOutline).isEmpty(); }, 3000)) {
       ADD_FAILURE() << "no outline after the move";
       return result;
     }
-    result.outline = BoxOf(form->DisplayBitmap, figuron::kOutline);
+    result.outline = BoxOf(form->WorkArea.Display(), figuron::kOutline);
     ClickPointer();
-    if (!QTest::qWaitFor([&] { return form->PictureBitmap.CountNot(figuron::kBlack) > 0; }, 3000))
+    if (!QTest::qWaitFor([&] { return form->WorkArea.Picture().CountNot(figuron::kBlack) > 0; },
+                         3000))
       ADD_FAILURE() << "the click stamped nothing";
-    result.stamped = BoxOf(form->PictureBitmap, figuron::kShapeBlue);
+    result.stamped = BoxOf(form->WorkArea.Picture(), figuron::kShapeBlue);
     return result;
   }
 
@@ -258,7 +259,7 @@ TEST_F(HiDpiWindowTest, ARealClickAtAnAreaPointStampsCentredOnIt) {
     raster::Bitmap expected(figuron::kWorkAreaWidth, figuron::kWorkAreaHeight);
     figuron::ApplyStamp(expected, *figuron::MakeShapeStamp(figuron::skSquare, figuron::kShapeBlue),
                         point.x(), point.y(), figuron::okOr);
-    EXPECT_EQ(testsupport::BitmapDiff(expected, form->PictureBitmap), "");
+    EXPECT_EQ(testsupport::BitmapDiff(expected, form->WorkArea.Picture()), "");
     EXPECT_EQ(result.stamped, result.outline) << "the stamp left the place the outline showed";
   }
 }

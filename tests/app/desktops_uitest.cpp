@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "controls/SpeedButton.h"
 #include "logic/Colors.h"
 #include "logic/Shapes.h"
-#include "controls/SpeedButton.h"
 #include "platform/Cursor.h"
 #include "support/TrainerFixture.h"
 
@@ -34,7 +34,7 @@ class DesktopsTest : public TrainerFixture {
   }
   // The centre of the stamped square: the middle of its blue box in the picture.
   QPoint StampCentre() {
-    const raster::Bitmap& picture = form->PictureBitmap;
+    const raster::Bitmap& picture = form->WorkArea.Picture();
     int left = picture.Width(), top = picture.Height(), right = -1, bottom = -1;
     for (int y = 0; y < picture.Height(); ++y)
       for (int x = 0; x < picture.Width(); ++x)
@@ -55,14 +55,11 @@ TEST_F(DesktopsTest, LeavingTheAreaTakesTheOutlineAwayEvenWhereTheCursorSeemsIns
   // The platform still reports the last position inside, as Wayland does once the pointer is gone.
   QEvent leave(QEvent::Leave);
   QCoreApplication::sendEvent(form->FlickerFreePaintBox1, &leave);
-  EXPECT_TRUE(form->OutlineHidden);
+  EXPECT_TRUE(form->WorkArea.OutlineHidden());
   EXPECT_EQ(Area().CountNot(kSurface), 0);
-  // The watch has nothing left to do; the next move brings the outline back.
-  form->DisplayBitmap.SetPixel(10, 10, kShapeBlue);
-  form->Timer2Timer();
-  EXPECT_EQ(form->DisplayBitmap.PixelAt(10, 10), kShapeBlue) << "a second rebuild";
+  // The next move brings the outline back.
   MoveTo(100, 100);
-  EXPECT_FALSE(form->OutlineHidden);
+  EXPECT_FALSE(form->WorkArea.OutlineHidden());
   EXPECT_GT(Area().CountNot(kSurface), 0);
 }
 

@@ -65,11 +65,10 @@ class FormMacros : public TrainerFixture {
     main_docs.reset();
     TrainerFixture::TearDown();
   }
-  bool PictureEmpty() const {
-    for (int y = 0; y < form->PictureBitmap.Height(); ++y)
-      for (int x = 0; x < form->PictureBitmap.Width(); ++x)
-        if (form->PictureBitmap.PixelAt(x, y) != raster::Rgb(0, 0, 0)) return false;
-    return true;
+  bool PictureEmpty() const { return form->WorkArea.PictureEmpty(); }
+  // A square in the picture, so that a clear shows.
+  void StampSquare() {
+    form->WorkArea.StampAt(250, 217, figuron::skSquare, figuron::okOr, form->ExerciseRunning());
   }
 
   pointertest::RecordedPointer recorded;
@@ -121,7 +120,7 @@ TEST_F(FormMacros, TheApplicationOwnsTheFormsInTheOrderTheyWereMade) {
 }
 
 TEST_F(FormMacros, AHandlerStepRunsTheMainWindowsHandler) {
-  form->PictureBitmap.Fill(raster::Rgb(0, 0, 255));
+  StampSquare();
   form->SpeedButton1->SetDown(false);
   Demonstration(main_docs.get(), {{Macro::mcExecute, "lmdmmbutton2click"}})->Run();
   EXPECT_TRUE(PictureEmpty()) << "\"Очистить\" ran: the picture is cleared";
@@ -271,7 +270,7 @@ TEST_F(FormMacros, StepsThatCannotRunFailWithTheExactError) {
     SCOPED_TRACE(c.name);
     TDocs* docs = c.on_help_dialog ? forms->Form7.Docs1 : main_docs.get();
     // Step 0 passes and stays performed; a stamp shows that "Очистить" ran.
-    form->PictureBitmap.Fill(raster::Rgb(0, 0, 255));
+    StampSquare();
     TCustomMacro* macro = Demonstration(
         docs, {c.on_help_dialog ? StepSpec{Macro::mcMouseToControl, "Form1.LMDMMButton2"}
                                 : StepSpec{Macro::mcExecute, "N4Click"},

@@ -80,18 +80,19 @@ TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedButton) {
 TEST_F(KeyboardTest, ArrowsMoveTheStampBoxAndEnterStampsAsAClickThere) {
   form->SpeedButton7->SetDown(true);  // cross
   ASSERT_TRUE(TabTo(form->FlickerFreePaintBox1));
-  EXPECT_EQ(form->KeyboardPoint, QPoint(250, 217)) << "the box starts in the middle";
+  EXPECT_EQ(form->WorkArea.KeyboardPoint(), (raster::Point{250, 217}))
+      << "the box starts in the middle";
   for (int i = 0; i < 3; ++i) Key(Qt::Key_Right, Qt::ShiftModifier);
   Key(Qt::Key_Right);
   Key(Qt::Key_Up);
   Key(Qt::Key_Up);
   Key(Qt::Key_Down, Qt::ShiftModifier);
-  EXPECT_EQ(form->KeyboardPoint, QPoint(281, 225));
+  EXPECT_EQ(form->WorkArea.KeyboardPoint(), (raster::Point{281, 225}));
   const raster::Bitmap by_keys = Area();
   form->Timer2Timer();  // the pointer is far outside; the keyboard's outline stays
   EXPECT_EQ(testsupport::BitmapDiff(by_keys, Area()), "");
   Key(Qt::Key_Return);
-  const raster::Bitmap picture_by_keys = form->PictureBitmap;
+  const raster::Bitmap picture_by_keys = form->WorkArea.Picture();
   const raster::Bitmap after_keys = Area();
 
   form->N4Click();
@@ -100,14 +101,15 @@ TEST_F(KeyboardTest, ArrowsMoveTheStampBoxAndEnterStampsAsAClickThere) {
   MoveTo(281, 225);
   EXPECT_EQ(testsupport::BitmapDiff(by_keys, Area()), "") << "the outline shows where the box is";
   ClickAt(281, 225);
-  EXPECT_EQ(testsupport::BitmapDiff(picture_by_keys, form->PictureBitmap), "");
+  EXPECT_EQ(testsupport::BitmapDiff(picture_by_keys, form->WorkArea.Picture()), "");
   EXPECT_EQ(testsupport::BitmapDiff(after_keys, Area()), "");
-  EXPECT_EQ(form->KeyboardPoint, QPoint(281, 225)) << "the keyboard goes on from the pointer";
+  EXPECT_EQ(form->WorkArea.KeyboardPoint(), (raster::Point{281, 225}))
+      << "the keyboard goes on from the pointer";
 
   // The box stays within the area.
   for (int i = 0; i < 60; ++i) Key(Qt::Key_Left, Qt::ShiftModifier);
   for (int i = 0; i < 60; ++i) Key(Qt::Key_Down, Qt::ShiftModifier);
-  EXPECT_EQ(form->KeyboardPoint, QPoint(0, 433));
+  EXPECT_EQ(form->WorkArea.KeyboardPoint(), (raster::Point{0, 433}));
 }
 
 TEST_F(KeyboardTest, TheFocusFrameShowsForTheKeyboardOnlyAndLeavesTheWorkingAreaAlone) {

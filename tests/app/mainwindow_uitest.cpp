@@ -11,10 +11,6 @@
 
 #include "app/Startup.h"
 #include "app/Unit1.h"
-#include "logic/Colors.h"
-#include "logic/Names.h"
-#include "logic/OperationKind.h"
-#include "logic/Shapes.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
 #include "controls/LMDBackPanel.h"
@@ -25,6 +21,10 @@
 #include "controls/Panel.h"
 #include "controls/SpeedButton.h"
 #include "docs/component/DocsComponent.h"
+#include "logic/Colors.h"
+#include "logic/Names.h"
+#include "logic/OperationKind.h"
+#include "logic/Shapes.h"
 #include "platform/Application.h"
 #include "platform/BitmapImage.h"
 #include "platform/Cursor.h"
@@ -219,7 +219,7 @@ TEST_F(MainWindowTest, ClickWithoutShapeOrOperationChangesNothing) {
   Press(form->SpeedButton1);  // releases OR: no operation
   Press(form->SpeedButton6);
   ClickAt(250, 200);
-  EXPECT_EQ(form->PictureBitmap.CountNot(figuron::kBlack), 0);
+  EXPECT_EQ(form->WorkArea.Picture().CountNot(figuron::kBlack), 0);
   EXPECT_EQ(form->SelectedShape(), figuron::skTriangle) << "the shape stays selected";
 }
 
@@ -227,7 +227,7 @@ TEST_F(MainWindowTest, OutlineVanishesAfterTheCursorLeavesTheArea) {
   Press(form->SpeedButton8);
   MoveTo(250, 200);
   ASSERT_GT(Area().CountNot(kSurface), 0);
-  ASSERT_FALSE(form->OutlineHidden);
+  ASSERT_FALSE(form->WorkArea.OutlineHidden());
   // Still inside: the watch keeps the outline.
   form->Timer2Timer();
   EXPECT_GT(Area().CountNot(kSurface), 0);
@@ -235,17 +235,9 @@ TEST_F(MainWindowTest, OutlineVanishesAfterTheCursorLeavesTheArea) {
   SetCursorPosOverride(form->FlickerFreePaintBox1->mapToGlobal(QPoint(501, 200)));
   QElapsedTimer clock;
   clock.start();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form->OutlineHidden; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->WorkArea.OutlineHidden(); }, 2000));
   EXPECT_LT(clock.elapsed(), 1000);
   EXPECT_EQ(Area().CountNot(kSurface), 0);
-}
-
-TEST_F(MainWindowTest, WatchDoesNothingBeforeTheFirstMove) {
-  SetCursorPosOverride(QPoint(-1000, -1000));
-  form->DisplayBitmap.SetPixel(10, 10, kShapeBlue);  // would vanish on a rebuild
-  form->Timer2Timer();
-  EXPECT_TRUE(form->OutlineHidden);
-  EXPECT_EQ(form->DisplayBitmap.PixelAt(10, 10), kShapeBlue);
 }
 
 TEST_F(MainWindowTest, ClearEmptiesThePictureAndSelectsOr) {

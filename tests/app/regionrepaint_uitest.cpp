@@ -8,11 +8,11 @@
 #include <random>
 
 #include "app/Unit1.h"
+#include "controls/LMDMMButton.h"
+#include "controls/SpeedButton.h"
 #include "logic/Colors.h"
 #include "logic/Display.h"
 #include "logic/Shapes.h"
-#include "controls/LMDMMButton.h"
-#include "controls/SpeedButton.h"
 #include "platform/BitmapImage.h"
 #include "support/BitmapText.h"
 #include "support/TrainerFixture.h"
@@ -37,11 +37,12 @@ class RegionRepaintTest : public TrainerFixture {
 
   // The whole area composed from scratch: display from picture and overlay, the outline of the
   // last move when a shape was selected then, drawn transparently onto the surface colour.
-  std::pair<Bitmap, Bitmap> FullRecomposition(std::optional<raster::Point> outline, int kind) {
+  std::pair<Bitmap, Bitmap> FullRecomposition(std::optional<raster::Point> outline,
+                                              figuron::ShapeKind kind) {
     Bitmap display;
-    figuron::ComposeDisplay(display, form->PictureBitmap, form->TargetOverlay,
+    figuron::ComposeDisplay(display, form->WorkArea.Picture(), form->WorkArea.Overlay(),
                             form->ExerciseRunning());
-    if (display.IsEmpty()) display = form->PictureBitmap;
+    if (display.IsEmpty()) display = form->WorkArea.Picture();
     if (outline) {
       raster::Canvas canvas(display);
       figuron::DrawShapeOutline(canvas, outline->x - 100, outline->y - 100, kind);
@@ -61,7 +62,7 @@ TEST_F(RegionRepaintTest, AnySequenceOfMovesAndClicksShowsTheFullRecomposition) 
   TSpeedButton* operations[] = {form->SpeedButton1, form->SpeedButton2, form->SpeedButton3,
                                 form->SpeedButton9};
   std::optional<raster::Point> outline;  // the last move's place, when it drew an outline
-  int outline_kind = 0;
+  figuron::ShapeKind outline_kind = figuron::skNone;
   for (int step = 0; step < 400; ++step) {
     if (step == 200) form->LMDMMButton4Click();  // the second half in an exercise, over a target
     // Places near the edges and corners too, where the boxes are clipped.
@@ -93,10 +94,7 @@ TEST_F(RegionRepaintTest, AnySequenceOfMovesAndClicksShowsTheFullRecomposition) 
         form->FlickerFreePaintBox1KeyDown(keys[below(4)],
                                           below(2) ? Qt::ShiftModifier : Qt::NoModifier);
         outline_kind = form->SelectedShape();
-        outline =
-            outline_kind != 0
-                ? std::optional(raster::Point{form->KeyboardPoint.x(), form->KeyboardPoint.y()})
-                : std::nullopt;
+        outline = outline_kind != 0 ? std::optional(form->WorkArea.KeyboardPoint()) : std::nullopt;
         what = "arrow";
         break;
       }
@@ -118,9 +116,9 @@ TEST_F(RegionRepaintTest, AnySequenceOfMovesAndClicksShowsTheFullRecomposition) 
       }
     }
     const auto [display, area] = FullRecomposition(outline, outline_kind);
-    ASSERT_EQ(form->DisplayBitmap, display)
+    ASSERT_EQ(form->WorkArea.Display(), display)
         << "step " << step << " (" << what << " at " << x << ", " << y << ")\n"
-        << testsupport::BitmapDiff(display, form->DisplayBitmap);
+        << testsupport::BitmapDiff(display, form->WorkArea.Display());
     const Bitmap shown = Shown();
     ASSERT_EQ(shown, area) << "step " << step << " (" << what << " at " << x << ", " << y << ")\n"
                            << testsupport::BitmapDiff(area, shown);
@@ -132,13 +130,14 @@ TEST_F(RegionRepaintTest, AnySequenceOfMovesAndClicksShowsTheFullRecomposition) 
 TEST_F(RegionRepaintTest, AMoveWithTheShapeReleasedTakesTheLastOutlineAway) {
   form->SpeedButton6->SetDown(true);
   MoveTo(150, 150);
-  ASSERT_EQ(form->DisplayBitmap,
+  ASSERT_EQ(form->WorkArea.Display(),
             FullRecomposition(raster::Point{150, 150}, figuron::skTriangle).first);
   QTest::mouseClick(form->SpeedButton6, Qt::LeftButton);
   ASSERT_FALSE(form->SpeedButton6->Down());
   MoveTo(320, 260);
-  const auto [display, area] = FullRecomposition(std::nullopt, 0);
-  EXPECT_EQ(form->DisplayBitmap, display) << testsupport::BitmapDiff(display, form->DisplayBitmap);
+  const auto [display, area] = FullRecomposition(std::nullopt, figuron::skNone);
+  EXPECT_EQ(form->WorkArea.Display(), display)
+      << testsupport::BitmapDiff(display, form->WorkArea.Display());
   const Bitmap shown = Shown();
   EXPECT_EQ(shown, area) << testsupport::BitmapDiff(area, shown);
 }

@@ -7,17 +7,17 @@
 #include <optional>
 
 #include "app/Startup.h"
-#include "logic/Colors.h"
-#include "logic/Hints.h"
-#include "logic/Score.h"
-#include "logic/TargetTable.h"
-#include "logic/Targets.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
 #include "controls/LMDMMButton.h"
 #include "controls/LMDProgress.h"
 #include "controls/Label.h"
 #include "controls/SpeedButton.h"
+#include "logic/Colors.h"
+#include "logic/Hints.h"
+#include "logic/Score.h"
+#include "logic/TargetTable.h"
+#include "logic/Targets.h"
 #include "platform/Application.h"
 #include "platform/Cursor.h"
 #include "platform/Screen.h"
@@ -116,7 +116,7 @@ TEST_F(SeriesTest, AWholeSeriesFromStartToVictory) {
     ASSERT_GE(closer.Seen().size(), before + 1);
     EXPECT_EQ(closer.Seen()[before], QStringLiteral("Успех!|Рисунок получился!"));
     if (task < 5) {
-      EXPECT_EQ(form->PictureBitmap.CountNot(kBlack), 0) << "the picture is cleared";
+      EXPECT_EQ(form->WorkArea.Picture().CountNot(kBlack), 0) << "the picture is cleared";
       EXPECT_EQ(SegmentColour(task - 1), QColor(0, 255, 0));
     }
   }
@@ -139,7 +139,7 @@ TEST_F(SeriesTest, AWholeSeriesFromStartToVictory) {
   EXPECT_FALSE(form->Image1->isVisible());
   EXPECT_EQ(form->LMDProgress1->Value(), 0);
   EXPECT_FALSE(form->Timer1->isActive());
-  EXPECT_EQ(form->PictureBitmap.CountNot(kBlack), 0);
+  EXPECT_EQ(form->WorkArea.Picture().CountNot(kBlack), 0);
   for (int task = 1; task <= 5; ++task) EXPECT_EQ(Series().TaskStatuses()[task], figuron::tsSolved);
 }
 

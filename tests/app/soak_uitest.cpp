@@ -20,13 +20,6 @@
 #include <string>
 
 #include "app/Unit1.h"
-#include "logic/Colors.h"
-#include "logic/OperationKind.h"
-#include "logic/Score.h"
-#include "logic/Shapes.h"
-#include "logic/Signature.h"
-#include "logic/TargetTable.h"
-#include "logic/Targets.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
 #include "controls/LMDBackPanel.h"
@@ -35,6 +28,13 @@
 #include "controls/Label.h"
 #include "controls/Panel.h"
 #include "controls/SpeedButton.h"
+#include "logic/Colors.h"
+#include "logic/OperationKind.h"
+#include "logic/Score.h"
+#include "logic/Shapes.h"
+#include "logic/Signature.h"
+#include "logic/TargetTable.h"
+#include "logic/Targets.h"
 #include "platform/Cursor.h"
 #include "platform/Sound.h"
 #include "support/CountingSoundPlayer.h"
@@ -280,7 +280,7 @@ class SoakTest : public TrainerFixture {
   // "Готово" in a series; returns whether the picture was accepted.
   bool Ready() {
     model.rules.SetTargetSignature(form->Series.TargetSignature());
-    const figuron::ShapeSignature shown = figuron::ComputeShapeSignature(form->PictureBitmap);
+    const figuron::ShapeSignature shown = figuron::ComputeShapeSignature(form->WorkArea.Picture());
     Press(form->LMDMMButton3);
     if (model.sound) ++model.sounds;
     const QStringList seen = closer->TakeSeen();
@@ -401,16 +401,16 @@ class SoakTest : public TrainerFixture {
         break;
     }
     if (picture_may_change)
-      picture = form->PictureBitmap;
-    else if (!(form->PictureBitmap == picture))
+      picture = form->WorkArea.Picture();
+    else if (!(form->WorkArea.Picture() == picture))
       ADD_FAILURE() << "the picture changed";
   }
 
   // Everything that must hold after any action; "" when it does.
   std::string Inconsistency() {
     // The picture: blue on black only. Scanned again whenever it changed.
-    if (!(form->PictureBitmap == checked_picture)) {
-      checked_picture = form->PictureBitmap;
+    if (!(form->WorkArea.Picture() == checked_picture)) {
+      checked_picture = form->WorkArea.Picture();
       ++picture_scans;
       const raster::Pixel* pixels = checked_picture.Data();
       const long long count =
@@ -424,8 +424,8 @@ class SoakTest : public TrainerFixture {
     // paint depends on the display and the surface colour alone, so the area is painted and
     // scanned again whenever the display changed.
     if (form->FlickerFreePaintBox1->Color() != figuron::kSurface) return "the surface changed";
-    if (!(form->DisplayBitmap == checked_display)) {
-      checked_display = form->DisplayBitmap;
+    if (!(form->WorkArea.Display() == checked_display)) {
+      checked_display = form->WorkArea.Display();
       ++area_paints;
       form->FlickerFreePaintBox1->PaintInto(area);
       constexpr raster::Pixel kOverlayBlue = figuron::kOverlay | kShapeBlue;
@@ -467,7 +467,7 @@ class SoakTest : public TrainerFixture {
                     model.rules.ExerciseSeconds()),
              expect("SessionSeconds", form->SessionSeconds, model.session_seconds),
              expect("the exercise clock running", form->Timer1->isActive(), model.clock_running),
-             expect("OutlineHidden", form->OutlineHidden, model.outline_hidden),
+             expect("OutlineHidden", form->WorkArea.OutlineHidden(), model.outline_hidden),
              expect("the sound switch", form->N10->isChecked(), model.sound),
              expect("the sounds played", player.started, model.sounds),
              expect("the meter", form->LMDProgress1->Value(), model.series ? 5 : 0),

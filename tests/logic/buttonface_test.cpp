@@ -71,7 +71,7 @@ TEST(Pictogram, KeptRegionFollowsTheOperation) {
   const Pixel grey = raster::Rgb(136, 136, 136);
   // Sample points: only in the first square, in the overlap, only in the second square, outside.
   const struct {
-    int operation;
+    figuron::OperationKind operation;
     bool first_only, overlap, second_only;
   } cases[] = {{okOr, true, true, true},
                {okAnd, false, true, false},

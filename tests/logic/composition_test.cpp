@@ -27,7 +27,7 @@ Bitmap BusyPicture() {
 }
 
 // What the pixel must become, given the picture pixel P and the stamp pixel S (if inside the box).
-Pixel Expected(int operation, Pixel p, bool in_box, Pixel s) {
+Pixel Expected(OperationKind operation, Pixel p, bool in_box, Pixel s) {
   switch (operation) {
     case okOr:
       return in_box ? (p | s) : p;
@@ -37,13 +37,15 @@ Pixel Expected(int operation, Pixel p, bool in_box, Pixel s) {
       return in_box ? (p & ~s & raster::kRgbMask) : p;
     case okXor:
       return in_box ? (p ^ s) : p;
+    case okNone:
+      break;
   }
   return p;
 }
 
 struct StampCase {
-  int operation;
-  int kind;
+  OperationKind operation;
+  ShapeKind kind;
   int x, y;  // click position in the working area
 };
 
@@ -127,7 +129,7 @@ TEST(Stamp, NoShapeOrNoOperationChangesNothing) {
 TEST(Stamp, StampPixelCountsOfTheFiveShapes) {
   // Square and cross follow from the pixel rules exactly; the others must at least be plausible.
   const struct {
-    int kind;
+    ShapeKind kind;
     long long low, high;
   } cases[] = {{skSquare, 40000, 40000},
                {skCircle, 31000, 31600},
@@ -144,19 +146,19 @@ TEST(Stamp, StampPixelCountsOfTheFiveShapes) {
 
 TEST(Stamp, KeptBlueStampIsTheFreshlyMadeOneAndStaysSo) {
   // A click stamps the kept stamp: it must be the drawn one, and stamping must not wear it.
-  for (int kind = skSquare; kind <= skStar; ++kind) {
+  for (const ShapeKind kind : kShapeKinds) {
     SCOPED_TRACE(kind);
     const Bitmap* kept = BlueShapeStamp(kind);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(*kept, *MakeShapeStamp(kind, kShapeBlue));
     Bitmap picture = BusyPicture();
-    for (int operation = okOr; operation <= okXor; ++operation)
+    for (const OperationKind operation : kOperationKinds)
       ApplyStamp(picture, *kept, 250, 200, operation);
     EXPECT_EQ(BlueShapeStamp(kind), kept);
     EXPECT_EQ(*kept, *MakeShapeStamp(kind, kShapeBlue));
   }
   EXPECT_EQ(BlueShapeStamp(skNone), nullptr);
-  EXPECT_EQ(BlueShapeStamp(6), nullptr);
+  EXPECT_EQ(BlueShapeStamp(ShapeKind(6)), nullptr);
 }
 
 TEST(Stamp, ClearPictureLeavesItAllBlack) {

@@ -89,8 +89,8 @@ TEST(HintNames, KindsOutsideTheirRangeHaveNoName) {
   EXPECT_EQ(ShapeName(skSquare), "квадрат");
   EXPECT_EQ(ShapeName(skStar), "звезда");
   EXPECT_EQ(OperationName(okXor), "ИСКЛЮЧАЮЩЕЕ ИЛИ");
-  for (int kind : {0, 6, -1}) EXPECT_TRUE(ShapeName(kind).empty()) << kind;
-  for (int kind : {0, 5, -1}) EXPECT_TRUE(OperationName(kind).empty()) << kind;
+  for (int kind : {0, 6, -1}) EXPECT_TRUE(ShapeName(ShapeKind(kind)).empty()) << kind;
+  for (int kind : {0, 5, -1}) EXPECT_TRUE(OperationName(OperationKind(kind)).empty()) << kind;
 }
 
 }  // namespace

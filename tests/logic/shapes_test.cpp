@@ -14,6 +14,7 @@ namespace {
 
 using figuron::DrawShape;
 using figuron::MakeShapeGlyph;
+using figuron::ShapeKind;
 using figuron::ShapePoints;
 using raster::Bitmap;
 using raster::Canvas;
@@ -23,7 +24,8 @@ constexpr raster::Pixel kBlack = 0x000000, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
 
 struct PointsCase {
   const char* name;
-  int kind, size, left, top;
+  ShapeKind kind;
+  int size, left, top;
   std::vector<Point> points;
 };
 void PrintTo(const PointsCase& c, std::ostream* os) { *os << c.name; }
@@ -43,9 +45,9 @@ TEST_P(ShapePointsTest, GivesTheWorkedPoints) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, ShapePointsTest,
     ::testing::ValuesIn(std::vector<PointsCase>{
-        {"StampTriangle", 3, 200, 0, 0, {{0, 185}, {200, 185}, {100, 14}}},
+        {"StampTriangle", figuron::skTriangle, 200, 0, 0, {{0, 185}, {200, 185}, {100, 14}}},
         {"StampCross",
-         4,
+         figuron::skCross,
          200,
          0,
          0,
@@ -62,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
           {66, 133},
           {0, 133}}},
         {"StampStar",
-         5,
+         figuron::skStar,
          200,
          0,
          0,
@@ -76,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
           {100, 150},
           {40, 195},
           {61, 122}}},
-        {"GlyphTriangle", 3, 30, 10, 10, {{10, 37}, {40, 37}, {25, 12}}},
+        {"GlyphTriangle", figuron::skTriangle, 30, 10, 10, {{10, 37}, {40, 37}, {25, 12}}},
         {"GlyphCross",
-         4,
+         figuron::skCross,
          30,
          10,
          10,
@@ -95,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
           {20, 30},
           {10, 30}}},
         {"GlyphStar",
-         5,
+         figuron::skStar,
          30,
          10,
          10,
@@ -110,24 +112,24 @@ INSTANTIATE_TEST_SUITE_P(
           {16, 39},
           {19, 28}}},
         // Offsets come from the size alone: a negative corner only shifts them.
-        {"ShiftedTriangle", 3, 200, -100, -7, {{-100, 178}, {100, 178}, {0, 7}}},
-        {"Square", 1, 200, 0, 0, {}},
-        {"Circle", 2, 200, 0, 0, {}},
-        {"KindZero", 0, 200, 0, 0, {}},
-        {"KindSix", 6, 200, 0, 0, {}},
+        {"ShiftedTriangle", figuron::skTriangle, 200, -100, -7, {{-100, 178}, {100, 178}, {0, 7}}},
+        {"Square", figuron::skSquare, 200, 0, 0, {}},
+        {"Circle", figuron::skCircle, 200, 0, 0, {}},
+        {"KindZero", figuron::skNone, 200, 0, 0, {}},
+        {"KindSix", ShapeKind(6), 200, 0, 0, {}},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShapePoints, ProductsAreTakenBeforeDividingEvenForHugeSizes) {
   // 39 * H overflows 32 bits for this H; the star's feet still lie at 39 * H div 40.
   const int h = 2000000000;
-  const std::vector<Point> star = ShapePoints(5, 40, h, 0, 0);
+  const std::vector<Point> star = ShapePoints(figuron::skStar, 40, h, 0, 0);
   EXPECT_EQ(star[6].y, 1950000000);
   EXPECT_EQ(star[2].y, 50000000);
 }
 
 // A 200 x 200 stamp in a bitmap of its size, filled and outlined in blue.
-Bitmap Stamp(int kind, int size = 200) {
+Bitmap Stamp(ShapeKind kind, int size = 200) {
   Bitmap b(size, size);
   Canvas c(b);
   c.SetPenColor(kBlue);
@@ -138,13 +140,13 @@ Bitmap Stamp(int kind, int size = 200) {
 
 TEST(DrawShape, StampsCoverTheirKnownNumberOfPixels) {
   const struct {
-    int kind;
+    ShapeKind kind;
     long long pixels, unclipped;  // in 200 x 200, and with the column and row beyond it
-  } cases[] = {{1, 40000, 40000},
-               {2, 31492, 31492},
-               {3, 17371, 17372},
-               {4, 22576, 22576 + 68 + 68},
-               {5, 12962, 12963}};
+  } cases[] = {{figuron::skSquare, 40000, 40000},
+               {figuron::skCircle, 31492, 31492},
+               {figuron::skTriangle, 17371, 17372},
+               {figuron::skCross, 22576, 22576 + 68 + 68},
+               {figuron::skStar, 12962, 12963}};
   for (const auto& c : cases) {
     EXPECT_EQ(Stamp(c.kind).CountNot(kBlack), c.pixels) << "kind " << c.kind;
     EXPECT_EQ(Stamp(c.kind, 202).CountNot(kBlack), c.unclipped) << "kind " << c.kind;
@@ -152,12 +154,12 @@ TEST(DrawShape, StampsCoverTheirKnownNumberOfPixels) {
 }
 
 TEST(DrawShape, SquareCoversExactlyItsBoxAndCircleTouchesAllFourSides) {
-  const Bitmap square = Stamp(1, 202);
+  const Bitmap square = Stamp(figuron::skSquare, 202);
   for (int y = 0; y < 202; ++y)
     for (int x = 0; x < 202; ++x)
       ASSERT_EQ(square.PixelAt(x, y) == kBlue, x < 200 && y < 200) << x << ", " << y;
 
-  const Bitmap circle = Stamp(2);
+  const Bitmap circle = Stamp(figuron::skCircle);
   int top = 0, bottom = 0, left = 0, right = 0;
   for (int i = 0; i < 200; ++i) {
     top += circle.PixelAt(i, 0) == kBlue;
@@ -174,7 +176,7 @@ TEST(DrawShape, SquareCoversExactlyItsBoxAndCircleTouchesAllFourSides) {
 }
 
 TEST(DrawShape, PolygonsReachTheColumnAndRowBeyondTheBox) {
-  for (int kind : {3, 4, 5}) {
+  for (ShapeKind kind : {figuron::skTriangle, figuron::skCross, figuron::skStar}) {
     const Bitmap b = Stamp(kind, 202);
     bool column = false, row = false;
     for (int i = 0; i < 202; ++i) {
@@ -184,18 +186,19 @@ TEST(DrawShape, PolygonsReachTheColumnAndRowBeyondTheBox) {
       ASSERT_EQ(b.PixelAt(i, 201), kBlack);
     }
     EXPECT_TRUE(column) << "kind " << kind;
-    EXPECT_EQ(row, kind == 4) << "kind " << kind;
+    EXPECT_EQ(row, kind == figuron::skCross) << "kind " << kind;
   }
 }
 
 TEST(DrawShape, KindsOutsideOneToFiveDrawNothing) {
-  for (int kind : {0, 6, -1, INT_MAX}) EXPECT_EQ(Stamp(kind).CountNot(kBlack), 0) << kind;
+  for (int kind : {0, 6, -1, INT_MAX})
+    EXPECT_EQ(Stamp(ShapeKind(kind)).CountNot(kBlack), 0) << kind;
 }
 
 // With a clear brush every kind draws its outline in the pen colour and keeps the inside; the
 // outline is the same as that of the filled shape.
 TEST(DrawShape, ClearBrushDrawsOnlyTheOutline) {
-  for (int kind = 1; kind <= 5; ++kind) {
+  for (const ShapeKind kind : figuron::kShapeKinds) {
     Bitmap filled(60, 60), outline(60, 60, kWhite);
     Canvas f(filled), o(outline);
     f.SetPenColor(kBlue);
@@ -221,7 +224,7 @@ TEST(DrawShape, ClearBrushDrawsOnlyTheOutline) {
 
 // A box partly outside the canvas draws the visible part of the same shape; nothing wraps.
 TEST(DrawShape, NegativeCornersClipTheSameShape) {
-  for (int kind = 1; kind <= 5; ++kind) {
+  for (const ShapeKind kind : figuron::kShapeKinds) {
     const Bitmap whole = Stamp(kind, 201);
     for (auto [l, t] : {std::pair{-100, -100}, {-150, 30}, {20, -199}, {-199, -199}}) {
       Bitmap part(150, 150);
@@ -240,18 +243,19 @@ TEST(DrawShape, NegativeCornersClipTheSameShape) {
 TEST(DrawShape, RejectsBoxesWithoutSizeOrBeyondTheCoordinates) {
   Bitmap b(10, 10);
   Canvas c(b);
-  EXPECT_THROW(DrawShape(c, 0, 10, 0, 0, 1), std::invalid_argument);
-  EXPECT_THROW(DrawShape(c, 10, -5, 0, 0, 3), std::invalid_argument);
-  EXPECT_THROW(DrawShape(c, 200, 200, INT_MAX - 100, 0, 4), std::out_of_range);
-  EXPECT_THROW(ShapePoints(5, 200, 200, 0, INT_MAX - 199), std::out_of_range);
-  EXPECT_NO_THROW(DrawShape(c, 200, 200, INT_MAX - 200, INT_MAX - 200, 2));
-  EXPECT_NO_THROW(DrawShape(c, 200, 200, INT_MIN, INT_MIN, 5));
-  EXPECT_NO_THROW(DrawShape(c, 0, 0, 0, 0, 0)) << "kind 0 draws nothing before any check";
+  EXPECT_THROW(DrawShape(c, 0, 10, 0, 0, figuron::skSquare), std::invalid_argument);
+  EXPECT_THROW(DrawShape(c, 10, -5, 0, 0, figuron::skTriangle), std::invalid_argument);
+  EXPECT_THROW(DrawShape(c, 200, 200, INT_MAX - 100, 0, figuron::skCross), std::out_of_range);
+  EXPECT_THROW(ShapePoints(figuron::skStar, 200, 200, 0, INT_MAX - 199), std::out_of_range);
+  EXPECT_NO_THROW(DrawShape(c, 200, 200, INT_MAX - 200, INT_MAX - 200, figuron::skCircle));
+  EXPECT_NO_THROW(DrawShape(c, 200, 200, INT_MIN, INT_MIN, figuron::skStar));
+  EXPECT_NO_THROW(DrawShape(c, 0, 0, 0, 0, figuron::skNone))
+      << "no shape draws nothing before any check";
   EXPECT_EQ(b.CountNot(kBlack), 0);
 }
 
 TEST(MakeShapeGlyph, IsTheBlueShapeOnWhiteWithWhiteTransparent) {
-  for (int kind = 1; kind <= 5; ++kind) {
+  for (const ShapeKind kind : figuron::kShapeKinds) {
     const Bitmap glyph = MakeShapeGlyph(kind);
     ASSERT_EQ(glyph.Width(), 50);
     ASSERT_EQ(glyph.Height(), 50);
@@ -270,11 +274,11 @@ TEST(MakeShapeGlyph, IsTheBlueShapeOnWhiteWithWhiteTransparent) {
           ASSERT_EQ(glyph.PixelAt(x, y), kWhite) << "kind " << kind << " at " << x << ", " << y;
         }
   }
-  EXPECT_EQ(MakeShapeGlyph(0).CountNot(kWhite), 0);
+  EXPECT_EQ(MakeShapeGlyph(figuron::skNone).CountNot(kWhite), 0);
 }
 
 TEST(MakeShapeGlyph, TriangleApexLiesTwoRowsBelowTheTop) {
-  const Bitmap glyph = MakeShapeGlyph(3);
+  const Bitmap glyph = MakeShapeGlyph(figuron::skTriangle);
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 50; ++x) ASSERT_EQ(glyph.PixelAt(x, y), kWhite) << x << ", " << y;
   EXPECT_EQ(glyph.PixelAt(25, 12), kBlue);

@@ -1,9 +1,23 @@
 #pragma once
 
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "raster/Bitmap.h"
+#include "raster/Canvas.h"
+
+namespace raster {
+
+// GoogleTest prints points and boxes by their coordinates.
+inline void PrintTo(Point point, std::ostream* os) {
+  *os << "(" << point.x << ", " << point.y << ")";
+}
+inline void PrintTo(Box box, std::ostream* os) {
+  *os << "[" << box.left << ", " << box.top << ") .. [" << box.right << ", " << box.bottom << ")";
+}
+
+}  // namespace raster
 
 namespace testsupport {
 
