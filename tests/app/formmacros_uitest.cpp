@@ -215,7 +215,8 @@ TEST_F(FormMacros, EveryPublishedHandlerRunsFromNotifyAndExecuteSteps) {
 
 // "Очистить" from the menu, by a notify step whose sender is the step's page.
 TEST_F(FormMacros, ANotifyStepClearsThePictureThroughTheMenuHandler) {
-  form->PictureBitmap.Fill(raster::Rgb(0, 0, 255));
+  form->WorkArea.StampAt(250, 217, figuron::skSquare, figuron::okOr, false);
+  ASSERT_FALSE(PictureEmpty());
   form->SpeedButton1->SetDown(false);
   Demonstration(main_docs.get(), {{Macro::mcNotify, "N4Click"}})->Run();
   EXPECT_TRUE(PictureEmpty());
