@@ -573,6 +573,8 @@ const QString kSeriesText = Text(figuron::kSeriesModeText);
 const QString kFreeModeText = Text(figuron::kFreeModeText);
 }  // namespace
 
+// Enters free mode. The name is the design's handler of a menu item N42 that the menu no longer
+// has: only the first activation and the end of a series call it.
 void TForm1::N42Click() {
   LMDMMButton3->hide();
   LMDMMButton4->show();
