@@ -657,8 +657,8 @@ QColor TForm1::LMDProgress1GetColor(int nr, QColor proposed) {
 
 void TForm1::LoadNextTarget() {
   Series.BeginTask();
-  const QString name =
-      QStringLiteral("Test%1%2").arg(Series.TaskNumber()).arg(Series.VariantNumber());
+  const QString name = QString::fromStdString(
+      figuron::TargetResourceName(Series.TaskNumber(), Series.VariantNumber()));
   raster::Bitmap target;
   if (const auto bytes = FindResource(QStringLiteral("BITMAP"), name)) {
     try {
