@@ -9,10 +9,6 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "logic/Names.h"
-#include "logic/OperationKind.h"
-#include "logic/Score.h"
-#include "logic/Shapes.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
 #include "controls/LMDBackPanel.h"
@@ -23,6 +19,10 @@
 #include "controls/Shape.h"
 #include "controls/SpeedButton.h"
 #include "dialogs/Unit8.h"
+#include "logic/Names.h"
+#include "logic/OperationKind.h"
+#include "logic/Score.h"
+#include "logic/Shapes.h"
 #include "platform/Modality.h"
 
 namespace {
@@ -262,8 +262,8 @@ void NameControlsForScreenReaders(QWidget& window) {
   }
 }
 
-void AnnounceLamps(const ScreenReaderLamps& lamps, int sessionSeconds) {
-  const figuron::LampImages images = figuron::LampImagesAt(sessionSeconds);
+void AnnounceLamps(const ScreenReaderLamps& lamps, int session_seconds) {
+  const figuron::LampImages images = figuron::LampImagesAt(session_seconds);
   const struct {
     TImage* lamp;
     bool lit;
@@ -285,13 +285,13 @@ void AnnounceLamps(const ScreenReaderLamps& lamps, int sessionSeconds) {
 }
 
 QString SeriesProgressText(
-    int value, int taskNumber,
+    int value, int task_number,
     const std::array<figuron::TaskStatus, figuron::kSeriesTasks + 1>& statuses) {
   if (value == 0) return QStringLiteral("свободный режим");
   static const char* const kStatusTexts[] = {"не начато", "текущее", "не получилось", "выполнено"};
   using figuron::kSeriesTasks;
-  QString text = taskNumber >= 1 && taskNumber <= kSeriesTasks
-                     ? QStringLiteral("задание %1 из %2; ").arg(taskNumber).arg(kSeriesTasks)
+  QString text = task_number >= 1 && task_number <= kSeriesTasks
+                     ? QStringLiteral("задание %1 из %2; ").arg(task_number).arg(kSeriesTasks)
                      : QStringLiteral("все задания выполнены; ");
   for (int task = 1; task <= kSeriesTasks; ++task) {
     const int status = statuses[static_cast<std::size_t>(task)];
@@ -303,9 +303,9 @@ QString SeriesProgressText(
 }
 
 void DescribeSeriesProgress(
-    TLMDProgress& meter, int taskNumber,
+    TLMDProgress& meter, int task_number,
     const std::array<figuron::TaskStatus, figuron::kSeriesTasks + 1>& statuses) {
-  const QString text = SeriesProgressText(meter.Value(), taskNumber, statuses);
+  const QString text = SeriesProgressText(meter.Value(), task_number, statuses);
   if (meter.accessibleDescription() != text) meter.setAccessibleDescription(text);
 }
 

@@ -25,19 +25,19 @@ struct ScreenReaderLamps {
   TImage* yellow;
   TImage* red;
 };
-// The lamps' names say whether each is lit after `sessionSeconds` of the session; a screen reader
+// The lamps' names say whether each is lit after `session_seconds` of the session; a screen reader
 // hears a lamp go on or off.
-void AnnounceLamps(const ScreenReaderLamps& lamps, int sessionSeconds);
+void AnnounceLamps(const ScreenReaderLamps& lamps, int session_seconds);
 
 // What the meter tells a screen reader besides its value: in a series the current task and how
 // each went ("задание 2 из 5; 1 — выполнено, 2 — текущее, 3 — не начато, …"), else "свободный
 // режим". `statuses` is indexed by task number 1..5.
 QString SeriesProgressText(
-    int value, int taskNumber,
+    int value, int task_number,
     const std::array<figuron::TaskStatus, figuron::kSeriesTasks + 1>& statuses);
 // Sets that text, for the meter's value, as the meter's description, announced when it changes.
 void DescribeSeriesProgress(
-    TLMDProgress& meter, int taskNumber,
+    TLMDProgress& meter, int task_number,
     const std::array<figuron::TaskStatus, figuron::kSeriesTasks + 1>& statuses);
 
 // Drops the accessible interfaces of `window` and every widget in it, so that the next question

@@ -573,6 +573,8 @@ const QString kSeriesText = Text(figuron::kSeriesModeText);
 const QString kFreeModeText = Text(figuron::kFreeModeText);
 }  // namespace
 
+// Enters free mode. The name is the design's handler of a menu item N42 that the menu no longer
+// has: only the first activation and the end of a series call it.
 void TForm1::N42Click() {
   LMDMMButton3->hide();
   LMDMMButton4->show();
@@ -655,8 +657,8 @@ QColor TForm1::LMDProgress1GetColor(int nr, QColor proposed) {
 
 void TForm1::LoadNextTarget() {
   Series.BeginTask();
-  const QString name =
-      QStringLiteral("Test%1%2").arg(Series.TaskNumber()).arg(Series.VariantNumber());
+  const QString name = QString::fromStdString(
+      figuron::TargetResourceName(Series.TaskNumber(), Series.VariantNumber()));
   raster::Bitmap target;
   if (const auto bytes = FindResource(QStringLiteral("BITMAP"), name)) {
     try {

@@ -78,11 +78,11 @@ class TForm1 : public QMainWindow, public TCustomForm {
   TLMDImageList LMDImageList1;
   TMaskedImageList ImageList2{40, 40};
 
-  // Menu items.
-  QMenu* N1;  // Настройка
-  QAction* N9;
+  // Menu items, named as on the design (the README's glossary says which is which).
+  QMenu* N1;    // Настройка
+  QAction* N9;  // "Учебный режим": on the design without a command, so it does nothing
   QAction* N4;
-  QAction* N5;
+  QAction* N5;  // "Готово": likewise without a command; only the button judges the picture
   QAction* N10;
   QAction* mnuExit;
   QMenu* N3;  // Справка

@@ -12,9 +12,9 @@ int TimePoints(int seconds) {
   return 100;
 }
 
-int FailurePoints(int failCount) { return failCount < 20 ? 100 - 5 * failCount : 0; }
+int FailurePoints(int fail_count) { return fail_count < 20 ? 100 - 5 * fail_count : 0; }
 
-int HintPoints(int hintCount) { return hintCount < 10 ? 100 - 10 * hintCount : 0; }
+int HintPoints(int hint_count) { return hint_count < 10 ? 100 - 10 * hint_count : 0; }
 
 std::string TwoDigits(int value) {
   return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
@@ -22,13 +22,13 @@ std::string TwoDigits(int value) {
 
 }  // namespace
 
-int ScorePoints(int exerciseSeconds, int failCount, int hintCount) {
-  return TimePoints(std::max(exerciseSeconds, 0)) + FailurePoints(std::max(failCount, 0)) +
-         HintPoints(std::max(hintCount, 0));
+int ScorePoints(int exercise_seconds, int fail_count, int hint_count) {
+  return TimePoints(std::max(exercise_seconds, 0)) + FailurePoints(std::max(fail_count, 0)) +
+         HintPoints(std::max(hint_count, 0));
 }
 
-std::string ComputeScore(int exerciseSeconds, int failCount, int hintCount) {
-  return std::to_string(ScorePoints(exerciseSeconds, failCount, hintCount));
+std::string ComputeScore(int exercise_seconds, int fail_count, int hint_count) {
+  return std::to_string(ScorePoints(exercise_seconds, fail_count, hint_count));
 }
 
 std::string TimeText(int seconds) {
@@ -36,14 +36,14 @@ std::string TimeText(int seconds) {
   return TwoDigits(seconds / 60) + ":" + TwoDigits(seconds % 60);
 }
 
-std::string SessionTooltip(int sessionSeconds) {
-  return "Общее время - " + TimeText(sessionSeconds);
+std::string SessionTooltip(int session_seconds) {
+  return "Общее время - " + TimeText(session_seconds);
 }
 
-LampImages LampImagesAt(int sessionSeconds) {
-  if (sessionSeconds < 1) return {liGreenOff, liYellowOff, liRedOff};
-  if (sessionSeconds <= 900) return {liGreenLit, liYellowOff, liRedOff};
-  if (sessionSeconds <= 1200) return {liGreenOff, liYellowLit, liRedOff};
+LampImages LampImagesAt(int session_seconds) {
+  if (session_seconds < 1) return {liGreenOff, liYellowOff, liRedOff};
+  if (session_seconds <= 900) return {liGreenLit, liYellowOff, liRedOff};
+  if (session_seconds <= 1200) return {liGreenOff, liYellowLit, liRedOff};
   return {liGreenOff, liYellowOff, liRedLit};
 }
 

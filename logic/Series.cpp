@@ -7,7 +7,7 @@
 
 namespace figuron {
 
-TSeries::TSeries(RandomBelow randomBelow) : random_below_(std::move(randomBelow)) {
+TSeries::TSeries(RandomBelow random_below) : random_below_(std::move(random_below)) {
   if (!random_below_) random_below_ = [](int n) { return rndgen::RandomBelow(n); };
 }
 

@@ -28,15 +28,15 @@ enum class CheckOutcome {
 // hints counted, the exercise seconds that the score rewards.
 class TSeries {
  public:
-  // `randomBelow(n)` draws 0..n-1 for the variant of each task: the program's generator unless a
+  // `random_below(n)` draws 0..n-1 for the variant of each task: the program's generator unless a
   // caller gives its own.
   using RandomBelow = std::function<int(int)>;
-  explicit TSeries(RandomBelow randomBelow = {});
+  explicit TSeries(RandomBelow random_below = {});
 
   // A new series: no failure, no hint, task 1, every task not begun, the exercise seconds at 0.
   void Start();
 
-  // The current task becomes current and gets a variant, 1..5, drawn once by `randomBelow(5)`;
+  // The current task becomes current and gets a variant, 1..5, drawn once by `random_below(5)`;
   // its target is the caller's to load. Does nothing while no task is under way.
   void BeginTask();
   void SetTargetSignature(const ShapeSignature& signature) { target_ = signature; }

@@ -30,8 +30,8 @@ raster::Bitmap ComposeTarget(const TargetPicture& target, raster::Pixel colour) 
   return bitmap;
 }
 
-raster::Point TargetOffset(int overlayWidth, int overlayHeight, int width, int height) {
-  return {(overlayWidth - width) / 2, (overlayHeight - height) / 2};
+raster::Point TargetOffset(int overlay_width, int overlay_height, int width, int height) {
+  return {(overlay_width - width) / 2, (overlay_height - height) / 2};
 }
 
 void BuildTargetOverlay(raster::Bitmap& overlay, const raster::Bitmap& target) {

@@ -20,7 +20,7 @@ raster::Bitmap ComposeTarget(const TargetPicture& target, raster::Pixel colour =
 
 // Where a target of the given size lies when centred in the overlay: ((ow - w) div 2, (oh - h)
 // div 2), division truncating toward zero.
-raster::Point TargetOffset(int overlayWidth, int overlayHeight, int width, int height);
+raster::Point TargetOffset(int overlay_width, int overlay_height, int width, int height);
 
 // Fills `overlay` (keeping its size) with the target centred in it: each pixel of the target ANDed
 // with the overlay colour RGB (127, 127, 0), so a white figure shows in that colour and everything

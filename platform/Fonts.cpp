@@ -30,6 +30,6 @@ QFont BigFont() {
   return font;
 }
 
-QFont SansFont(int pixelHeight) {
-  return Named(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), pixelHeight);
+QFont SansFont(int pixel_height) {
+  return Named(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), pixel_height);
 }

@@ -9,5 +9,5 @@
 // labels and panels.
 QFont BigFont();
 
-// "MS Sans Serif" (Liberation Sans), character height `pixelHeight` pixels, normal weight.
-QFont SansFont(int pixelHeight);
+// "MS Sans Serif" (Liberation Sans), character height `pixel_height` pixels, normal weight.
+QFont SansFont(int pixel_height);

@@ -48,14 +48,14 @@ std::uint64_t ProcFieldBytes(std::string_view text, std::string_view key) {
   return 0;
 }
 
-TMemoryStatus MemoryStatusFromProc(std::string_view meminfo, std::string_view selfStatus,
-                                   std::uint64_t addressSpace) {
-  const std::uint64_t used = ProcFieldBytes(selfStatus, "VmSize");
-  const std::uint64_t freeSpace = used != 0 && used < addressSpace ? addressSpace - used : 0;
+TMemoryStatus MemoryStatusFromProc(std::string_view meminfo, std::string_view self_status,
+                                   std::uint64_t address_space) {
+  const std::uint64_t used = ProcFieldBytes(self_status, "VmSize");
+  const std::uint64_t free_space = used != 0 && used < address_space ? address_space - used : 0;
   TMemoryStatus status;
   status.AvailPhys = static_cast<std::uint32_t>(ProcFieldBytes(meminfo, "MemAvailable"));
   status.AvailPageFile = static_cast<std::uint32_t>(ProcFieldBytes(meminfo, "SwapFree"));
-  status.AvailVirtual = static_cast<std::uint32_t>(freeSpace);
+  status.AvailVirtual = static_cast<std::uint32_t>(free_space);
   return status;
 }
 

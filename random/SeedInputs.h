@@ -26,7 +26,7 @@ std::uint64_t ProcFieldBytes(std::string_view text, std::string_view key);
 // address space the process may use: available physical memory (MemAvailable), free swap in place
 // of page-file space, and the address space not yet taken (the limit minus VmSize). Missing fields
 // give 0; each count is cut to its low 32 bits.
-TMemoryStatus MemoryStatusFromProc(std::string_view meminfo, std::string_view selfStatus,
-                                   std::uint64_t addressSpace);
+TMemoryStatus MemoryStatusFromProc(std::string_view meminfo, std::string_view self_status,
+                                   std::uint64_t address_space);
 
 }  // namespace rndgen

@@ -41,15 +41,15 @@ std::int32_t GetI32(std::span<const std::uint8_t> b, std::size_t at) {
 std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap) {
   if (bitmap.IsEmpty()) throw BmpError("cannot write an empty bitmap as a BMP file");
   const std::int64_t stride = RowStride(bitmap.Width());
-  const std::int64_t imageSize = stride * bitmap.Height();
-  if (kPixelDataOffset + imageSize > 0xFFFFFFFFLL) throw BmpError("bitmap too large for BMP");
+  const std::int64_t image_size = stride * bitmap.Height();
+  if (kPixelDataOffset + image_size > 0xFFFFFFFFLL) throw BmpError("bitmap too large for BMP");
 
   std::vector<std::uint8_t> out;
-  out.reserve(static_cast<std::size_t>(kPixelDataOffset + imageSize));
+  out.reserve(static_cast<std::size_t>(kPixelDataOffset + image_size));
   // File header.
   out.push_back('B');
   out.push_back('M');
-  PutU32(out, static_cast<std::uint32_t>(kPixelDataOffset + imageSize));
+  PutU32(out, static_cast<std::uint32_t>(kPixelDataOffset + image_size));
   PutU32(out, 0);  // two reserved words
   PutU32(out, kPixelDataOffset);
   // Information header.
@@ -59,7 +59,7 @@ std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap) {
   PutU16(out, 1);                                            // planes
   PutU16(out, 24);                                           // bits per pixel
   PutU32(out, kBiRgb);
-  PutU32(out, static_cast<std::uint32_t>(imageSize));
+  PutU32(out, static_cast<std::uint32_t>(image_size));
   PutU32(out, kBmpPixelsPerMetre);
   PutU32(out, kBmpPixelsPerMetre);
   PutU32(out, 0);  // colours used
@@ -84,35 +84,35 @@ Bitmap DecodeBmp(std::span<const std::uint8_t> bytes) {
                    " bytes");
   }
   if (bytes[0] != 'B' || bytes[1] != 'M') throw BmpError("not a BMP file: no \"BM\" signature");
-  const std::uint32_t dataOffset = GetU32(bytes, 10);
-  const std::uint32_t infoSize = GetU32(bytes, 14);
-  if (infoSize < kBmpInfoHeaderSize || infoSize > bytes.size() - kBmpFileHeaderSize) {
+  const std::uint32_t data_offset = GetU32(bytes, 10);
+  const std::uint32_t info_size = GetU32(bytes, 14);
+  if (info_size < kBmpInfoHeaderSize || info_size > bytes.size() - kBmpFileHeaderSize) {
     throw BmpError("BMP information header of unsupported or impossible size " +
-                   std::to_string(infoSize));
+                   std::to_string(info_size));
   }
   const std::int64_t width = GetI32(bytes, 18);
-  const std::int64_t signedHeight = GetI32(bytes, 22);
-  const std::uint32_t bitsPerPixel = GetU16(bytes, 28);
+  const std::int64_t signed_height = GetI32(bytes, 22);
+  const std::uint32_t bits_per_pixel = GetU16(bytes, 28);
   const std::uint32_t compression = GetU32(bytes, 30);
-  if (bitsPerPixel != 24) {
-    throw BmpError("BMP with " + std::to_string(bitsPerPixel) +
+  if (bits_per_pixel != 24) {
+    throw BmpError("BMP with " + std::to_string(bits_per_pixel) +
                    " bits per pixel; only 24 are supported");
   }
   if (compression != kBiRgb) throw BmpError("compressed BMP is not supported");
-  if (width <= 0 || signedHeight == 0) {
+  if (width <= 0 || signed_height == 0) {
     throw BmpError("BMP of impossible size " + std::to_string(width) + " x " +
-                   std::to_string(signedHeight));
+                   std::to_string(signed_height));
   }
-  const bool bottomUp = signedHeight > 0;
-  const std::int64_t height = std::llabs(signedHeight);
+  const bool bottom_up = signed_height > 0;
+  const std::int64_t height = std::llabs(signed_height);
   const std::int64_t stride = RowStride(width);
-  if (dataOffset < kBmpFileHeaderSize + infoSize || dataOffset > bytes.size()) {
-    throw BmpError("BMP pixel data offset " + std::to_string(dataOffset) +
+  if (data_offset < kBmpFileHeaderSize + info_size || data_offset > bytes.size()) {
+    throw BmpError("BMP pixel data offset " + std::to_string(data_offset) +
                    " lies outside the file");
   }
   // Every row but the last needs its padding too. Divided rather than multiplied, so that no size
   // from the header can overflow.
-  const std::int64_t present = static_cast<std::int64_t>(bytes.size() - dataOffset);
+  const std::int64_t present = static_cast<std::int64_t>(bytes.size() - data_offset);
   if (width * 3 > present || height - 1 > (present - width * 3) / stride) {
     throw BmpError("BMP truncated: " + std::to_string(width) + " x " + std::to_string(height) +
                    " pixels need more than the " + std::to_string(present) +
@@ -120,9 +120,9 @@ Bitmap DecodeBmp(std::span<const std::uint8_t> bytes) {
   }
 
   Bitmap bitmap(static_cast<int>(width), static_cast<int>(height));
-  for (std::int64_t fileRow = 0; fileRow < height; ++fileRow) {
-    const std::uint8_t* src = bytes.data() + dataOffset + fileRow * stride;
-    Pixel* row = bitmap.Row(static_cast<int>(bottomUp ? height - 1 - fileRow : fileRow));
+  for (std::int64_t file_row = 0; file_row < height; ++file_row) {
+    const std::uint8_t* src = bytes.data() + data_offset + file_row * stride;
+    Pixel* row = bitmap.Row(static_cast<int>(bottom_up ? height - 1 - file_row : file_row));
     for (std::int64_t x = 0; x < width; ++x, src += 3) row[x] = Rgb(src[2], src[1], src[0]);
   }
   return bitmap;

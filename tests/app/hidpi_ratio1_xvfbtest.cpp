@@ -1,4 +1,4 @@
-// The same checks as hidpi_xvfbtest at device pixel ratio 1: the screen shows exactly what the
+// The checks of HiDpiChecks.h at device pixel ratio 1: the screen shows exactly what the
 // window paints, so the ratio-2 screen equals the ratio-1 screen in 2 x 2 blocks.
 #include "HiDpiChecks.h"
 

@@ -1,85 +1,53 @@
 #!/usr/bin/env python3
 """The source tree's includes point down the libraries' order and close no loop.
 
-Each folder below is one library; a file may include its own folder and the folders its library
-links, directly or through them. No two files (a .cpp and its .h count as one) include each other,
-however long the way round. The GUI-free core includes no Qt header at all, the document core
-Qt Core's alone.
+Each folder that the build's link graph names is one library (or a folder of programs); a file may
+include its own folder and the folders its targets link, directly or through them. No two files (a
+.cpp and its .h count as one) include each other, however long the way round. A folder whose
+targets reach no Qt module includes no Qt header at all; one that reaches Qt Core alone includes
+Qt Core's headers alone.
 
-usage: includes_test.py <source root> <Qt Core's header folder>
+usage: includes_test.py <source root> <link graph (link-graph.json)> <Qt Core's header folder>
 """
 import os
 import re
 import sys
 
-# What each folder's library links, as in its CMakeLists.txt.
-LINKS = {
-    "raster": [],
-    "random": [],
-    "logic": ["raster", "random"],
-    "objects": [],
-    "docs": ["objects"],
-    "docs/richtext": [],
-    "platform": ["raster", "random", "objects"],
-    "controls": ["platform", "raster"],
-    "docs/component": ["docs", "docs/richtext", "platform"],
-    "dialogs": ["logic", "controls", "docs/component", "platform"],
-    "app": ["logic", "dialogs", "controls", "docs/component", "platform", "random"],
-    "tools": ["raster", "logic", "docs", "docs/richtext"],
-    "packaging": ["app", "raster"],
-}
-NO_QT = {"raster", "random", "logic"}
-QT_CORE_ONLY = {"objects", "docs"}
+from link_graph import LinkGraph
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 
-def folder_of(path):
-    """The deepest library folder holding `path` (relative to the root), or None."""
-    best = None
-    for folder in LINKS:
-        if path.startswith(folder + "/") and (best is None or len(folder) > len(best)):
-            best = folder
-    return best
-
-
-def allowed(folder):
-    seen, todo = {folder}, [folder]
-    while todo:
-        for below in LINKS[todo.pop()]:
-            if below not in seen:
-                seen.add(below)
-                todo.append(below)
-    return seen
-
-
-def main(root, qt_core_dir):
+def main(root, graph_path, qt_core_dir):
+    graph = LinkGraph(graph_path)
     faults = []
     units = {}  # unit (path without extension) -> units it includes
-    for folder in LINKS:
+    for folder in graph.folders:
+        no_qt, qt_core_only = graph.qt_free(folder), graph.qt_core_only(folder)
+        may = graph.below(folder)
         for dirpath, _, names in os.walk(os.path.join(root, folder)):
             for name in names:
                 if not name.endswith((".cpp", ".h")):
                     continue
                 path = os.path.relpath(os.path.join(dirpath, name), root)
-                if folder_of(path) != folder:
+                if graph.folder_of(path) != folder:
                     continue
                 unit = os.path.splitext(path)[0]
                 deps = units.setdefault(unit, set())
-                may = allowed(folder)
                 with open(os.path.join(root, path), encoding="utf-8") as source:
                     text = source.read()
                 for kind, target in INCLUDE.findall(text):
                     if kind == "<":
                         if target.startswith("Q") or target.startswith("qt"):
-                            if folder in NO_QT:
-                                faults.append(f"{path}: <{target}>: the GUI-free core uses no Qt")
-                            elif folder in QT_CORE_ONLY and not os.path.exists(
+                            if no_qt:
+                                faults.append(f"{path}: <{target}>: {folder}/ links no Qt")
+                            elif qt_core_only and not os.path.exists(
                                     os.path.join(qt_core_dir, target)):
-                                faults.append(f"{path}: <{target}> is not Qt Core's")
+                                faults.append(f"{path}: <{target}>: {folder}/ links Qt Core alone")
                         continue
                     if not os.path.exists(os.path.join(root, target)):
                         continue  # generated (logic/Version.h) or the system's
-                    to = folder_of(target)
+                    to = graph.folder_of(target)
                     if to is None or to not in may:
                         faults.append(f"{path} includes {target}: {folder}/ may include only "
                                       + ", ".join(sorted(f + "/" for f in may)))
@@ -124,4 +92,4 @@ def main(root, qt_core_dir):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3]))

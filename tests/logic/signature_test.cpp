@@ -73,7 +73,7 @@ TEST(ComputeShapeSignature, EveryColourButBlackCountsOnce) {
 }
 
 // Harmonics the occupied stretch is too short for are 0: one column has only harmonic 0, two
-// adjacent columns have no harmonic 2.
+// adjacent columns have no harmonic 2, three have all three.
 TEST(ComputeShapeSignature, ShortStretchesHaveFewerHarmonics) {
   struct Case {
     const char* name;
@@ -86,6 +86,11 @@ TEST(ComputeShapeSignature, ShortStretchesHaveFewerHarmonics) {
       {"one column", {{5, 7}, {5, 8}, {5, 10}}, {3, 0, 0, 3, 1, -1}},
       // columns 1, 2 and rows 2, 1
       {"two columns", {{5, 7}, {6, 7}, {6, 8}}, {3, -1, 0, 3, 1, 0}},
+      // columns 1, 2, 3 and rows 3, 2, 1: over three entries harmonic 2 equals harmonic 1,
+      // 1 + 2 cos(2 pi / 3) + 3 cos(4 pi / 3) = -1.5 and 3 - 1 - 0.5 = 1.5
+      {"three columns",
+       {{5, 7}, {6, 7}, {6, 8}, {7, 7}, {7, 8}, {7, 9}},
+       {6, -1.5, -1.5, 6, 1.5, 1.5}},
   };
   for (const Case& c : cases) {
     Bitmap bitmap(30, 30, kBlack);
@@ -105,9 +110,10 @@ TEST(ProfileHarmonics, TrimsToTheOccupiedStretch) {
       {{}, {0, 0, 0}},
       {{0, 0, 0, 0}, {0, 0, 0}},
       {{0, 5, 0}, {5, 0, 0}},
-      {{0, 4, 1, 0}, {5, 3, 0}},        // length 2: 4 + 1 cos(pi)
-      {{3, 0, 0, 1}, {4, 3, 2}},        // length 4: 3 + 1 cos(3 pi / 2), 3 + 1 cos(3 pi)
-      {{0, 0, 2, 2, 2, 2}, {8, 0, 0}},  // a constant stretch has no higher harmonics
+      {{0, 4, 1, 0}, {5, 3, 0}},         // length 2: 4 + 1 cos(pi)
+      {{0, 3, 1, 2, 0}, {6, 1.5, 1.5}},  // length 3: 3 + 1 cos(2 pi / 3) + 2 cos(4 pi / 3)
+      {{3, 0, 0, 1}, {4, 3, 2}},         // length 4: 3 + 1 cos(3 pi / 2), 3 + 1 cos(3 pi)
+      {{0, 0, 2, 2, 2, 2}, {8, 0, 0}},   // a constant stretch has no higher harmonics
   };
   for (const Case& c : cases) {
     const ProfileHarmonicsResult got = ProfileHarmonics(c.profile);

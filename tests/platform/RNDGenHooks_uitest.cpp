@@ -60,8 +60,8 @@ TEST_F(RNDGenHooksTest, StartupSeedsInstallsAndClearsTheBusyFlag) {
   RNDGenStartup();
   EXPECT_TRUE(HooksInstalled());
   EXPECT_FALSE(PoolBusy());
-  TEntropyPool fixedOnly;
-  EXPECT_NE(UnitPool().State().S, fixedOnly.State().S) << "the seed mixed in the system readings";
+  TEntropyPool fixed_only;
+  EXPECT_NE(UnitPool().State().S, fixed_only.State().S) << "the seed mixed in the system readings";
 
   const auto timers = qApp->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
   ASSERT_FALSE(timers.isEmpty());

@@ -244,9 +244,9 @@ class FakeSeedSource final : public ISeedSource {
 };
 
 TEST(SeedPool, MixesTheInputsInOrderEvenWhileBusy) {
-  std::string expectedLog = "MDT";
-  for (int n = 0; n < 256; ++n) expectedLog += "YC";
-  expectedLog += 'T';
+  std::string expected_log = "MDT";
+  for (int n = 0; n < 256; ++n) expected_log += "YC";
+  expected_log += 'T';
 
   for (bool busy : {false, true}) {
     TEntropyPool pool;
@@ -254,7 +254,7 @@ TEST(SeedPool, MixesTheInputsInOrderEvenWhileBusy) {
     pool.SetPoolBusy(busy);
     FakeSeedSource source;
     pool.SeedPool(source);
-    EXPECT_EQ(source.log, expectedLog);
+    EXPECT_EQ(source.log, expected_log);
     EXPECT_EQ(pool.PreviousReading(EntropySource::Timer), 1000u + 37u * 255u * 255u);
     EXPECT_EQ(pool.PoolBusy(), busy) << "seeding leaves the busy flag alone";
     pool.SetPoolBusy(false);

@@ -145,18 +145,18 @@ TEST_F(BmpFileTest, WritesAndReadsBack) {
 
 TEST_F(BmpFileTest, ErrorsNameThePath) {
   const std::string missing = Path("missing.bmp");
-  const std::string missingError = BmpErrorOf([&] { ReadBmpFile(missing); });
-  EXPECT_TRUE(Mentions(missingError, missing)) << missingError;
+  const std::string missing_error = BmpErrorOf([&] { ReadBmpFile(missing); });
+  EXPECT_TRUE(Mentions(missing_error, missing)) << missing_error;
 
   const std::string cut = Path("cut.bmp");
   const Bytes b = EncodeBmp(Pattern(7, 5));
   std::ofstream(cut, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), 70);
-  const std::string cutError = BmpErrorOf([&] { ReadBmpFile(cut); });
-  EXPECT_TRUE(Mentions(cutError, cut) && Mentions(cutError, "truncated")) << cutError;
+  const std::string cut_error = BmpErrorOf([&] { ReadBmpFile(cut); });
+  EXPECT_TRUE(Mentions(cut_error, cut) && Mentions(cut_error, "truncated")) << cut_error;
 
   const std::string unwritable = Path("no/such/folder/a.bmp");
-  const std::string writeError = BmpErrorOf([&] { WriteBmpFile(unwritable, Pattern(2, 2)); });
-  EXPECT_TRUE(Mentions(writeError, unwritable)) << writeError;
+  const std::string write_error = BmpErrorOf([&] { WriteBmpFile(unwritable, Pattern(2, 2)); });
+  EXPECT_TRUE(Mentions(write_error, unwritable)) << write_error;
 }
 
 }  // namespace

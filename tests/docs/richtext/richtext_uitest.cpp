@@ -337,13 +337,13 @@ TEST_P(HelpPages, HeadingsBoldSansBodySerifIndented) {
     for (const QTextFragment& fragment : Fragments(block)) {
       const QTextCharFormat format = fragment.charFormat();
       const std::string where = c.file + (": " + Show(fragment.text()));
-      const bool isBold = format.fontWeight() == QFont::Bold;
+      const bool is_bold = format.fontWeight() == QFont::Bold;
       EXPECT_DOUBLE_EQ(format.fontPointSize(), 12) << where;
       if (heading) {
-        EXPECT_TRUE(isBold) << where;
+        EXPECT_TRUE(is_bold) << where;
         EXPECT_EQ(QFontInfo(format.font()).family().toStdString(), "Liberation Sans") << where;
       } else {
-        if (isBold) bold << fragment.text();
+        if (is_bold) bold << fragment.text();
         EXPECT_EQ(QFontInfo(format.font()).family().toStdString(), "Liberation Serif") << where;
       }
     }
@@ -351,13 +351,13 @@ TEST_P(HelpPages, HeadingsBoldSansBodySerifIndented) {
       EXPECT_EQ(block.blockFormat().leftMargin(), 19) << Show(block.text());
     }
   }
-  QStringList expectedHeadings;
-  for (const char* heading : c.headings) expectedHeadings << QString::fromUtf8(heading);
-  EXPECT_EQ(headings.join(" | ").toStdString(), expectedHeadings.join(" | ").toStdString());
+  QStringList expected_headings;
+  for (const char* heading : c.headings) expected_headings << QString::fromUtf8(heading);
+  EXPECT_EQ(headings.join(" | ").toStdString(), expected_headings.join(" | ").toStdString());
   EXPECT_EQ(document->begin().text().toStdString(), c.headings.front()) << "first block";
-  QStringList expectedBold;
-  for (const char* button : c.boldButtons) expectedBold << QString::fromUtf8(button);
-  EXPECT_EQ(bold.join(" | ").toStdString(), expectedBold.join(" | ").toStdString());
+  QStringList expected_bold;
+  for (const char* button : c.boldButtons) expected_bold << QString::fromUtf8(button);
+  EXPECT_EQ(bold.join(" | ").toStdString(), expected_bold.join(" | ").toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(RichText, HelpPages, testing::ValuesIn(kPages), [](const auto& info) {
