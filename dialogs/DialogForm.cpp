@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
 
 #include "logic/ButtonFace.h"
 #include "logic/Colors.h"
@@ -84,6 +85,23 @@ void TDialogForm::ShowModalCentred() {
          area.y() + (area.height() - frame.height()) / 2);
   }
   TApplication::Instance().ShowModal(this);
+}
+
+void TDialogForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // After the window manager has finished minimising: a request made while it still unmaps the
+  // windows would be lost.
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible())
+    QTimer::singleShot(0, this, &TDialogForm::ShowAgainIfMinimised);
+}
+
+void TDialogForm::ShowAgainIfMinimised() {
+  if (!isVisible() || !isMinimized()) return;
+  QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  if (owner != nullptr && owner->isMinimized()) owner->showNormal();
+  showNormal();
+  raise();
+  activateWindow();
 }
 
 void TClosingDialogForm::LMDMMButton1Click() { accept(); }
