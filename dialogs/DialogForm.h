@@ -27,11 +27,12 @@ class TDialogForm : public QDialog {
   // The width the window's frame adds to the client area, as far as the platform tells it.
   int FrameWidth() const;
   // The size the window's frame adds to the client area: the dialog's own once it has been shown,
-  // before that its owner's window's.
+  // before that its owner's window's; with the frame the program draws on Wayland.
   QSize FrameExtent() const;
 
   // Centres the dialog over its owner's window (the screen without one) and shows it modally
-  // through the application; returns when the dialog is closed.
+  // through the application, on Wayland in the frame the program draws; returns when the dialog
+  // is closed.
   void ShowModalCentred();
 
  protected:
@@ -46,6 +47,8 @@ class TDialogForm : public QDialog {
                                 const QRect& geometry);
 
   void changeEvent(QEvent* event) override;
+  // Shown modally, tells a Wayland compositor so before the first frame places the dialog.
+  void setVisible(bool visible) override;
 
  private:
   // Shows the dialog, and the main window under it, again when a window manager minimised it.
