@@ -5,6 +5,7 @@
 #include <wayland-client-core.h>
 
 #include <QGuiApplication>
+#include <QVariant>
 #include <QWindow>
 #include <cstdint>
 #include <cstring>
@@ -43,6 +44,9 @@ constexpr std::uint32_t kGetRegistry = 1;  // wl_display.get_registry
 constexpr std::uint32_t kBind = 0;         // wl_registry.bind
 constexpr std::uint32_t kGetGtkSurface = 0;
 constexpr std::uint32_t kSetModal = 1;
+
+// The window's property that holds the surface last marked modal.
+constexpr char kMarkedSurface[] = "figuronModalSurface";
 
 struct wl_registry;
 
@@ -145,5 +149,10 @@ void MarkModalOnWayland(QWindow* window) {
   if (!OnWayland() || window == nullptr || window->transientParent() == nullptr) return;
   QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
   void* surface = native != nullptr ? native->nativeResourceForWindow("surface", window) : nullptr;
-  if (surface != nullptr) GtkShell::Instance().MarkModal(surface);
+  // Qt makes a new surface at each show; a second GTK surface for one and the same surface would
+  // be a protocol error that ends the connection.
+  const auto id = reinterpret_cast<quintptr>(surface);
+  if (surface == nullptr || window->property(kMarkedSurface).value<quintptr>() == id) return;
+  window->setProperty(kMarkedSurface, QVariant::fromValue(id));
+  GtkShell::Instance().MarkModal(surface);
 }
