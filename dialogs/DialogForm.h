@@ -14,7 +14,9 @@ int AddDrawnButtonFaces(TLMDImageList& images, int width);
 
 // What the trainer's dialogs share: a fixed client area in the button-face colour and the big
 // font, a dialog border with only the close box, and a modal show centred over the main window.
-// Closing hides the dialog; the form is kept and reused.
+// A dialog asks the window system for no minimise; where a window manager minimises it anyway
+// (openbox offers it on every window, and takes the main window along), it shows itself again at
+// once, over the main window. Closing hides the dialog; the form is kept and reused.
 class TDialogForm : public QDialog {
   Q_OBJECT
 
@@ -25,11 +27,12 @@ class TDialogForm : public QDialog {
   // The width the window's frame adds to the client area, as far as the platform tells it.
   int FrameWidth() const;
   // The size the window's frame adds to the client area: the dialog's own once it has been shown,
-  // before that its owner's window's.
+  // before that its owner's window's; with the frame the program draws on Wayland.
   QSize FrameExtent() const;
 
   // Centres the dialog over its owner's window (the screen without one) and shows it modally
-  // through the application; returns when the dialog is closed.
+  // through the application, on Wayland in the frame the program draws; returns when the dialog
+  // is closed.
   void ShowModalCentred();
 
  protected:
@@ -42,6 +45,14 @@ class TDialogForm : public QDialog {
   // and faces 0 (raised) and 1 (pressed) of list `list` of `faces`, which must outlive the dialog.
   TLMDMMButton* MakeFacedButton(const TLMDImageList* faces, int list, const QString& caption,
                                 const QRect& geometry);
+
+  void changeEvent(QEvent* event) override;
+  // Shown modally, tells a Wayland compositor so before the first frame places the dialog.
+  void setVisible(bool visible) override;
+
+ private:
+  // Shows the dialog, and the main window under it, again when a window manager minimised it.
+  void ShowAgainIfMinimised();
 };
 
 // A dialog closed by its one painted button or by Enter. Those two handlers are the form's
