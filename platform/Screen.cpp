@@ -1,8 +1,5 @@
 #include "platform/Screen.h"
 
-#include <xcb/xcb.h>
-
-#include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -12,17 +9,9 @@ std::optional<ScreenInfo>& Override() {
   return info;
 }
 
-// The bits a pixel of the screen takes: on X the pixmap format of the screen's depth (a 15-bit
-// screen stores 16, as Windows counts it too), elsewhere the depth itself.
-int BitsPerPixel(const QScreen& screen) {
-  const int depth = screen.depth();
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || x11->connection() == nullptr) return depth;
-  const xcb_setup_t* setup = xcb_get_setup(x11->connection());
-  for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem; xcb_format_next(&format))
-    if (format.data->depth == depth) return format.data->bits_per_pixel;
-  return depth;
-}
+// Bits per pixel as the display checks count them: the colour depth, except that a 15-bit screen
+// keeps each pixel in 16 bits (on every X server, and Windows counts such a mode as 16 too).
+int BitsPerPixel(const QScreen& screen) { return screen.depth() == 15 ? 16 : screen.depth(); }
 
 }  // namespace
 
