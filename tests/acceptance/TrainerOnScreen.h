@@ -118,7 +118,8 @@ inline void ReadAndClick(const XServer& server, const std::string& title, Client
 
 // The buttons of the dialogs, at ratio 1.
 inline constexpr ClientPoint kContinueButton{85, 78};  // "Продолжить" of the verdict dialog
-inline constexpr ClientPoint kHelpOkButton{200, 345};   // "ОК" of the help-page dialog
+// "ОК" of the help-page dialog, both where it stands alone and where "Показать" stands beside it.
+inline constexpr ClientPoint kHelpOkButton{160, 345};
 inline constexpr ClientPoint kAboutOkButton{236, 245};  // "ОК" of the about box
 inline constexpr ClientPoint kHintOkButton{173, 205};   // "ОК" of the hint dialog
 
