@@ -59,28 +59,22 @@ std::vector<Seen> Tour(int depth) {
     if (!WaitForWindowGone(server, dialog.title)) ADD_FAILURE() << dialog.title << " stayed open";
   };
 
-  const auto help = WaitForWindow(server, kFreeModeHelpTitle, 30s);
-  if (!help) {
+  const auto started = WaitForFreeModeHelp(server, figuron);
+  if (!started) {
     SaveShot(Grab(server, 0, 0, server.Width(), server.Height()), prefix + "no-help");
-    ADD_FAILURE() << "no free-mode help page at " << depth << " bits: " << DescribeWindows(server)
-                  << "\n"
-                  << figuron.StandardError();
     return {};
   }
-  const auto main = WaitForWindow(server, "Фигурон", 0s);
-  if (!main) {
-    ADD_FAILURE() << "no main window: " << DescribeWindows(server);
-    return {};
-  }
-  const TrainerOnScreen trainer(server, *main);
+  const WindowInfo& help = started->help;
+  const TrainerOnScreen& trainer = started->trainer;
+  const WindowInfo& main = trainer.Window();
   // The client area lies below the menu bar.
-  const QPoint client(0, main->height - 554);
-  look(*help, "help-page", {});
-  close(*help, kHelpOkButton);
-  look(*main, "main-free", {kClock.translated(client)});
+  const QPoint client(0, main.height - 554);
+  look(help, "help-page", {});
+  close(help, kHelpOkButton);
+  look(main, "main-free", {kClock.translated(client)});
 
   // "О программе", the last item of the menu "Справка".
-  ClickAt(server, main->x + 100, main->y + 8);
+  ClickAt(server, main.x + 100, main.y + 8);
   Pause(500ms);
   PressKey(server, XK_Up);
   Pause(300ms);
@@ -101,7 +95,7 @@ std::vector<Seen> Tour(int depth) {
   } else {
     ADD_FAILURE() << "no hint: " << DescribeWindows(server);
   }
-  look(*main, "main-series",
+  look(main, "main-series",
        {kClock.translated(client), kArea.translated(client), kThumbnail.translated(client)});
   trainer.ClickClient(kDoneButton);  // an empty picture is far from any target
   if (const auto verdict = WaitForWindow(server, "Попробуй еще!", 10s)) {
