@@ -8,8 +8,7 @@ class TLMDMMButton;
 
 // Adds to `images` the list "drawnButtons" of the painted buttons' faces, `width` x 40, in the
 // system's button colours: face 0 raised, face 1 pressed. Returns the list's index. The main
-// window's list serves its big buttons and the dialogs' "ОК"; the help dialog makes its own for
-// the narrower "Показать".
+// window's list serves its big buttons and the dialogs' buttons.
 int AddDrawnButtonFaces(TLMDImageList& images, int width);
 
 // What the trainer's dialogs share: a fixed client area in the button-face colour and the big
