@@ -9,21 +9,33 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(
+# What building the program and starting it needs (./build.sh run): the compiler and build tools,
+# Qt's and the audio libraries' headers (the sound libraries come with them), the fonts the forms
+# ask for, and Qt's Russian texts for its own menus and buttons.
+RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-translations-l10n libgl-dev libpulse-dev libasound2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool libx11-dev libxtst-dev libxcb1-dev libxcb-randr0-dev libxcb-damage0-dev pulseaudio pulseaudio-utils fonts-liberation2 fontconfig
-  dbus-daemon dbus-bin at-spi2-core python3 python3-gi gir1.2-atspi-2.0
-  qt6-wayland weston openbox
-  desktop-file-utils appstream dpkg-dev file
-  clang libclang-rt-14-dev
-  debhelper lintian man-db
+  qt6-base-dev libxcb1-dev libxcb-randr0-dev libpulse-dev libasound2-dev
+  fonts-liberation2 qt6-translations-l10n
 )
 
+# What the tests, the benchmarks, the fuzzers and the Debian package need on top of that
+# (./build.sh test, bench and package). No name belongs to one release: libclang-rt-dev is the
+# sanitizer and fuzzer runtime of whatever clang the release's clang package is.
+TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xdotool libx11-dev libxtst-dev libxcb-damage0-dev fontconfig
+  pulseaudio pulseaudio-utils
+  dbus-daemon dbus-bin at-spi2-core python3 python3-gi gir1.2-atspi-2.0
+  qt6-wayland weston openbox
+  clang libclang-rt-dev
+  desktop-file-utils appstream man-db
+  dpkg-dev debhelper lintian autopkgtest
+)
+
+# Installs those of the given packages that are missing, through apt-get (and sudo unless root).
 install_missing() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
+  local missing=() p
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -33,6 +45,8 @@ install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
+install_for_run() { install_missing "${RUN_PACKAGES[@]}"; }
+install_for_test() { install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"; }
 
 jobs() { nproc 2>/dev/null || echo 2; }
 
@@ -68,12 +82,12 @@ build() {
 
 case "${1:-}" in
   run)
-    install_missing
+    install_for_run
     build app
     exec ./build/app/app/figuron
     ;;
   test)
-    install_missing
+    install_for_test
     build default
     ctest --preset default -j "$(jobs)"
     build asan
@@ -83,7 +97,7 @@ case "${1:-}" in
     package
     ;;
   bench)
-    install_missing
+    install_for_test
     build release
     for b in build/release/bench/*_bench build/release/bench/*_uibench; do
       if [ -x "$b" ]; then QT_QPA_PLATFORM=offscreen "$b"; fi
@@ -94,7 +108,7 @@ case "${1:-}" in
     done
     ;;
   package)
-    install_missing
+    install_for_test
     package
     ;;
   *)
