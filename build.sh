@@ -4,8 +4,10 @@
 #   ./build.sh test   install what is missing, build, run every test (also under the sanitizers),
 #                     fuzz the readers, build and check the Debian package
 #   ./build.sh bench  install what is missing, build the optimised benchmarks and run them
-#   ./build.sh package  install what is missing, build the Debian package (dpkg-buildpackage),
-#                       check it with lintian, install it, start it and remove it again
+#   ./build.sh package  install what is missing, build the Debian source and binary packages
+#                       (dpkg-buildpackage), check them with lintian, run their autopkgtest
+#                       against the installed package and remove it again
+# FIGURON_JOBS=N sets how many build and test jobs run at once (default: one a processor).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -29,7 +31,7 @@ TEST_PACKAGES=(
   qt6-wayland weston openbox
   clang libclang-rt-dev
   desktop-file-utils appstream man-db
-  dpkg-dev debhelper lintian autopkgtest
+  build-essential dpkg-dev debhelper lintian autopkgtest
 )
 
 # Installs those of the given packages that are missing, through apt-get (and sudo unless root).
@@ -48,7 +50,8 @@ install_missing() {
 install_for_run() { install_missing "${RUN_PACKAGES[@]}"; }
 install_for_test() { install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"; }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+# How many jobs build and test at once: FIGURON_JOBS, else one a processor.
+jobs() { echo "${FIGURON_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 # Runs each libFuzzer target for a bounded time (FIGURON_FUZZ_SECONDS, default 45 s each) on its
 # seed corpus, side by side, as the fuzz tree's tests (tests/fuzz/CMakeLists.txt); what a finding
@@ -59,20 +62,29 @@ fuzz() {
   ctest --preset fuzz -j "$(jobs)"
 }
 
-# Builds the Debian package from a copy of the sources in build/package (dpkg-buildpackage writes
-# its results beside the source folder), then checks, installs, starts and removes it.
+# Builds the Debian source and binary packages in build/package (dpkg-buildpackage writes its
+# results beside the source folder) from an upstream tarball of the tree as it stands, without
+# debian/ and the build trees, plus debian/; then checks them, runs their autopkgtest on this
+# machine and removes the package again (tests/packaging/deb_test.sh).
 package() {
-  local version out entry
+  local version upstream out
   version=$(dpkg-parsechangelog -S Version)
+  upstream=${version%-*}
   out=build/package
   rm -rf "$out"
-  mkdir -p "$out/figuron-$version"
-  for entry in * .clang-format; do
-    case "$entry" in build | obj-*) continue ;; esac
-    cp -a "$entry" "$out/figuron-$version/"
-  done
-  (cd "$out/figuron-$version" && dpkg-buildpackage -us -uc -b -j"$(jobs)")
-  bash tests/packaging/deb_test.sh "$out/figuron_${version}_$(dpkg --print-architecture).changes" "$version"
+  mkdir -p "$out"
+  # Fixed order, owners, modes and times: the same tree makes the same tarball.
+  tar --create --format=gnu --sort=name --owner=0 --group=0 --numeric-owner --mode=go-w,a+rX \
+    --mtime="@$(dpkg-parsechangelog -S Timestamp)" --exclude-vcs --exclude=./build \
+    --exclude=./debian --exclude='./obj-*' --exclude=./.cache --exclude=./compile_commands.json \
+    --exclude=./acceptance-shots --transform="s,^\.,figuron-$upstream," . |
+    xz -6 >"$out/figuron_$upstream.orig.tar.xz"
+  tar -xf "$out/figuron_$upstream.orig.tar.xz" -C "$out"
+  cp -a debian "$out/figuron-$upstream/"
+  (cd "$out/figuron-$upstream" && dpkg-buildpackage -us -uc -j"$(jobs)")
+  DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$(jobs)" \
+    bash tests/packaging/deb_test.sh "$out/figuron_${version}_$(dpkg --print-architecture).changes" \
+    "$version"
 }
 
 build() {

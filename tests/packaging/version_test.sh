@@ -36,6 +36,11 @@ package_date=$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)
 [ "$package_date" = "$date" ] || fail "debian/changelog is of $package_date, the release of $date"
 grep -qx "Homepage: $homepage" "$source/debian/control" || fail "debian/control's Homepage is not $homepage"
 grep -qx "Source: $homepage" "$source/debian/copyright" || fail "debian/copyright's Source is not $homepage"
+# Every other address of the project's host in debian/ (the watch file, the upstream metadata)
+# lies below the project's.
+host=$(echo "$homepage" | grep -oE '^https?://[^/]+')
+others=$(grep -rhoE "https?://${host#*://}/[^ \"]*" "$source/debian" | grep -vE "^$homepage([/.]|\$)" || true)
+[ -z "$others" ] || fail "debian/ names addresses not of $homepage: $others"
 
 copyright=$source/debian/copyright
 licence=$(awk '$1 == "License:" { name = $2 } END { print name }' "$copyright")
