@@ -96,6 +96,11 @@ case "${1:-}" in
   run)
     install_for_run
     build app
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+      echo "Built build/app/app/figuron, but there is no display to start it on" \
+        "(neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+      exit 1
+    fi
     exec ./build/app/app/figuron
     ;;
   test)
