@@ -66,7 +66,14 @@ void LivePause(TPersonWatch& watch, quint32 ms) {
 
 }  // namespace
 
-TDemoEnd RunLiveDemo(TDocs* docs) {
+TDemoEnd RunLiveDemo(TDocs* docs, const TDemoBorrow& borrow) {
+  // Borrowed before anything else and given back after everything, however the run ends.
+  struct Lent {
+    TDemoGiveBack give_back;
+    ~Lent() {
+      if (give_back) give_back();
+    }
+  } lent{borrow ? borrow() : nullptr};
   TPersonWatch watch;
   QCoreApplication::instance()->installEventFilter(&watch);
   Pointer::TSleeper previous = Pointer::SetSleeper([&watch](quint32 ms) { LivePause(watch, ms); });
@@ -80,8 +87,9 @@ TDemoEnd RunLiveDemo(TDocs* docs) {
   } restore{watch, previous};
   try {
     docs->Demo();
-    // The last step's effect is shown before the windows are handed back.
-    LivePause(watch, 0);
+    // The last step's effect is shown before the windows are handed back; before a give-back the
+    // person sees it for the rest.
+    LivePause(watch, lent.give_back ? kDemoRestMs : 0);
   } catch (const TDemoStopped&) {
     return TDemoEnd::Stopped;
   }
