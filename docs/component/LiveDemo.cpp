@@ -83,6 +83,9 @@ TDemoEnd RunLiveDemo(TDocs* docs, const TDemoBorrow& borrow) {
     ~Restore() {
       Pointer::SetSleeper(std::move(previous));
       QCoreApplication::instance()->removeEventFilter(&watch);
+      // A drawn pointer (where the real one cannot be moved) goes with the demonstration instead
+      // of walking on after a stop.
+      if (TPointerDevice* device = Pointer::Device()) device->EndShownWalk();
     }
   } restore{watch, previous};
   try {

@@ -2,7 +2,8 @@
 // pointer walks over the main window and the demonstration builds its picture on the working
 // area, rests on it, and gives the pupil's own picture and selections back exactly, pixel for
 // pixel; a click or a key of the pupil stops it half-way and gives them back at once. The pointer
-// stays wherever the demonstration or the stop left it.
+// stays wherever the demonstration or the stop left it. The same on native Wayland (weston), where
+// a drawn pointer walks instead.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "acceptance/AcceptanceX.h"
+#include "acceptance/Desktops.h"
 #include "acceptance/TrainerOnScreen.h"
 #include "logic/Composition.h"
 #include "logic/OperationKind.h"
@@ -70,16 +72,18 @@ const raster::Bitmap& FreeModeHelpsPicture() {
   return picture;
 }
 
-bool WaitUntil(const std::function<bool()>& done, Seconds timeout) {
-  for (Seconds waited{0}; waited < timeout; waited += 100ms) {
-    if (done()) return true;
-    Pause(100ms);
-  }
-  return done();
-}
-
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Whether `done` holds within `timeout` of wall time (a look may take a while itself).
+bool WaitUntil(const std::function<bool()>& done, Seconds timeout) {
+  const auto start = Clock::now();
+  for (;;) {
+    if (done()) return true;
+    if (SecondsSince(start) >= timeout.count()) return false;
+    Pause(100ms);
+  }
 }
 
 // The faces of the operation buttons above the area and of the shape buttons beside it, as the
@@ -281,5 +285,98 @@ TEST(Demonstration, TheFreeModePagesDemonstrationGivesTheAreaBackAsItWas) {
   EXPECT_TRUE(SelectionButtons(server, trainer) == selections) << "OR is down again, alone";
   EXPECT_TRUE(figuron.Running());
 }
+
+// On native Wayland the demonstration walks a drawn pointer (the real one stays with the pupil) and
+// gives the area back there too, played to its end or stopped by a click; the drawn pointer goes
+// with it. Judged on weston's own screenshots.
+class DemonstrationOnWayland : public ::testing::TestWithParam<bool> {};
+
+TEST_P(DemonstrationOnWayland, TheAreaComesBackToo) {
+  const bool stop = GetParam();
+  const std::string shots = stop ? "wayland-demonstration-click" : "wayland-demonstration-end";
+  XServer server("1280x1024x24");
+  ASSERT_TRUE(server.Ok());
+  Weston weston(server);
+  ASSERT_TRUE(weston.Ok()) << weston.StandardError();
+  Program figuron(server, weston.ClientEnv());
+  const auto area_on = [](const QImage& shot) -> std::optional<QRect> {
+    const auto area = BoundsOf(shot, figuron::kSurface);
+    if (!area || area->size() != QSize(figuron::kWorkAreaWidth, figuron::kWorkAreaHeight))
+      return std::nullopt;
+    return area;
+  };
+  // The splash closes by itself, then the free-mode help page comes; the pupil closes it.
+  Pause(12s);
+  weston.Key(XK_Return);
+  std::optional<QRect> area;
+  ASSERT_TRUE(WaitUntil([&] { return (area = area_on(weston.Screenshot())).has_value(); }, 10s))
+      << figuron.StandardError();
+  // Controls by their place from the area's top left (the shape buttons left of it, the
+  // operations above it).
+  const auto click = [&](int dx, int dy) { weston.ClickAt(area->x() + dx, area->y() + dy); };
+  click(-53, 37 + 70 * (figuron::skCross - 1));
+  click(150, 150);
+  click(-53, 37 + 70 * (figuron::skStar - 1));
+  click(kXorButton.x - kWorkArea.x, kXorButton.y - kWorkArea.y);
+  // The pupil's pointer rests below the shape buttons.
+  const QPoint aside(area->x() - 56, area->y() + 417);
+  weston.MoveTo(aside.x(), aside.y());
+  Pause(1s);
+  // The operation row and the shape column with the area between them.
+  const QRect work(area->x() - 86, area->y() - 53, 86 + 504, 53 + 434);
+  const QImage before = weston.Screenshot(shots + "-pupils-work").copy(work);
+
+  weston.Key(XK_F1);
+  Pause(kReadingPause);
+  weston.Screenshot(shots + "-offered");
+  // The view has the focus: Tab to "ОК", Tab to "Показать", Space presses it.
+  weston.Key(XK_Tab);
+  weston.Key(XK_Tab);
+  weston.Key(XK_space);
+  const auto shows = [&](const raster::Bitmap& picture) {
+    const QImage shot = weston.Screenshot();
+    if (shot.isNull()) return false;
+    const QImage shown = shot.copy(*area);
+    for (int y = 0; y < picture.Height(); ++y)
+      for (int x = 0; x < picture.Width(); ++x)
+        if ((shown.pixel(x, y) & 0xffffff) != picture.Row(y)[x]) return false;
+    return true;
+  };
+  const raster::Bitmap& awaited =
+      stop ? Stamped({{figuron::skSquare, figuron::okOr}}) : GeneralHelpsPicture();
+  const bool built = WaitUntil([&] { return shows(awaited); }, 30s);
+  weston.Screenshot(shots + "-built");
+  ASSERT_TRUE(built) << "no demonstration's " << (stop ? "square" : "square with a star cut out");
+  auto since = Clock::now();
+  if (stop) {
+    // Half-way, while the drawn pointer walks to the star: the pupil clicks where the real
+    // pointer rests.
+    Pause(300ms);
+    weston.ClickAt(aside.x(), aside.y());
+    since = Clock::now();
+  }
+  // At once after a stop (a screenshot takes a while); after the rest at the end.
+  const bool back =
+      WaitUntil([&] { return weston.Screenshot().copy(work) == before; }, stop ? 1500ms : 12s);
+  std::printf("on Wayland the pupil's work came back %.1f s after the %s\n", SecondsSince(since),
+              stop ? "click" : "demonstration's picture");
+  weston.Screenshot(shots + "-given-back");
+  EXPECT_TRUE(back) << "the pupil's picture and selections, and no drawn pointer over them";
+  // No drawn pointer walks on over the pupil's work, and no step follows.
+  for (int i = 0; i < 10; ++i) {
+    Pause(300ms);
+    const QImage later = weston.Screenshot();
+    if (later.copy(work) == before) continue;
+    SaveShot(later, shots + "-later");
+    ADD_FAILURE() << "the pupil's work changed " << 300 * (i + 1) << " ms after it came back";
+    break;
+  }
+  EXPECT_TRUE(figuron.Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayedOrStopped, DemonstrationOnWayland, ::testing::Bool(),
+                         [](const auto& info) {
+                           return std::string(info.param ? "StoppedByAClick" : "PlayedToItsEnd");
+                         });
 
 }  // namespace
