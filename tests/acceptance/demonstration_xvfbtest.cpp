@@ -191,9 +191,9 @@ TEST(Demonstration, PlayedToItsEndItRestsThenGivesThePupilsWorkBack) {
       << "the demonstration's picture stays a while";
   const bool back = WaitUntil([&] { return Differing(trainer.Area(), work->area) == 0; }, 8s);
   std::printf(
-      "the demonstration's picture showed for %.1f s, %.1f s of it after its last walk, before the "
-      "pupil's came back\n",
-      SecondsSince(built_at), SecondsSince(pointed_at));
+      "the demonstration's picture showed for %.1f s, %.1f s of it after its last walk, %s\n",
+      SecondsSince(built_at), SecondsSince(pointed_at),
+      back ? "before the pupil's came back" : "and the pupil's did not come back");
   SaveShot(Grab(server, trainer.Window()), "demonstration-end-given-back");
   EXPECT_TRUE(back) << Differing(trainer.Area(), work->area)
                     << " pixels differ from the pupil's picture";
@@ -234,8 +234,8 @@ TEST_P(DemonstrationStopped, HalfWayTheStopGivesThePupilsWorkBackAtOnce) {
   const auto stopped = PointerPosition(server);
   const auto stopped_at = Clock::now();
   const bool back = WaitUntil([&] { return Differing(trainer.Area(), work->area) == 0; }, 2s);
-  std::printf("the pupil's picture came back %.2f s after the %s\n", SecondsSince(stopped_at),
-              GetParam().name);
+  std::printf("the pupil's picture %s %.2f s after the %s\n", back ? "came back" : "was not back",
+              SecondsSince(stopped_at), GetParam().name);
   SaveShot(Grab(server, trainer.Window()), shots + "-given-back");
   EXPECT_TRUE(back) << Differing(trainer.Area(), work->area)
                     << " pixels differ from the pupil's picture";
@@ -358,7 +358,8 @@ TEST_P(DemonstrationOnWayland, TheAreaComesBackToo) {
   // At once after a stop (a screenshot takes a while); after the rest at the end.
   const bool back =
       WaitUntil([&] { return weston.Screenshot().copy(work) == before; }, stop ? 1500ms : 12s);
-  std::printf("on Wayland the pupil's work came back %.1f s after the %s\n", SecondsSince(since),
+  std::printf("on Wayland the pupil's work %s %.1f s after the %s\n",
+              back ? "came back" : "was not back", SecondsSince(since),
               stop ? "click" : "demonstration's picture");
   weston.Screenshot(shots + "-given-back");
   EXPECT_TRUE(back) << "the pupil's picture and selections, and no drawn pointer over them";
