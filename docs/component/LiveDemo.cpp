@@ -13,6 +13,9 @@
 
 namespace {
 
+// How long a demonstration that gives back rests on its last picture before it does.
+constexpr quint32 kDemoRestMs = 3000;
+
 // Thrown out of a pause when the person has stopped the demonstration; unwinds the walk and the
 // macro run, which keep no state of their own.
 struct TDemoStopped {};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QtGlobal>
 #include <functional>
 
 class TDocs;
@@ -16,12 +15,10 @@ enum class TDemoEnd { Finished, Stopped };
 using TDemoGiveBack = std::function<void()>;
 using TDemoBorrow = std::function<TDemoGiveBack()>;
 
-// How long a demonstration that gives back rests on its last picture before it does.
-inline constexpr quint32 kDemoRestMs = 3000;
-
-// With a borrow, the state is given back once the run is over: after the rest when the steps
-// have all run, at once when the person stops the run or a step fails. A stop during the rest
-// counts as a stop.
-// Without one, what the steps did stays. Errors of the steps (the library's exceptions) are raised
-// out of the call, as from Demo.
+// With a borrow, the state is given back once the run is over: when the steps have all run, after
+// a rest of 3 s on their last picture; at once when the person stops the run (also during the
+// rest, which then counts as a stop) or a step fails. Without a borrow, what the steps did stays.
+// Either way the pointer stays where the steps left it, and a drawn one (where the real pointer
+// cannot be moved) goes. Errors of the steps (the library's exceptions) are raised out of the
+// call, as from Demo.
 TDemoEnd RunLiveDemo(TDocs* docs, const TDemoBorrow& borrow = nullptr);
