@@ -19,6 +19,10 @@ class TLMDProgress;
 // area as pictures, panels as groups), which Qt would otherwise present as bare clients.
 void NameControlsForScreenReaders(QWidget& window);
 
+// Describes each shape and operation button by its place in its group and the key that chooses
+// it ("фигура 2 из 5, клавиша 2"): a screen reader says it after the button's name and state.
+void DescribeSelectionButtons(QWidget& window);
+
 // The three lamps of the session clock.
 struct ScreenReaderLamps {
   TImage* green;
@@ -35,7 +39,8 @@ void AnnounceLamps(const ScreenReaderLamps& lamps, int sessionSeconds);
 QString SeriesProgressText(
     int value, int taskNumber,
     const std::array<figuron::TaskStatus, figuron::kSeriesTasks + 1>& statuses);
-// Sets that text, for the meter's value, as the meter's description, announced when it changes.
+// Sets that text, for the meter's value, as the meter's description, announced when it changes;
+// the meter's accessible value becomes the number of tasks solved (0 in free mode).
 void DescribeSeriesProgress(
     TLMDProgress& meter, int taskNumber,
     const std::array<figuron::TaskStatus, figuron::kSeriesTasks + 1>& statuses);
