@@ -15,6 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool libx11-dev libxtst-dev libxcb1-dev libxcb-randr0-dev libxcb-damage0-dev pulseaudio pulseaudio-utils fonts-liberation2 fontconfig
   dbus-daemon dbus-bin at-spi2-core python3 python3-gi gir1.2-atspi-2.0
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-pyatspi dbus-x11 locales
   qt6-wayland weston openbox
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev

@@ -99,14 +99,15 @@ inline constexpr std::string_view kMoveNoneFirst  = "на месте перво�
 
 // The hint's stamps: the first (%1 the shape, %2 where), each further one (%1 the operation, %2
 // the shape, %3 where), and a stamp that trims what the target's own edge cut off; the whole
-// list (%1) and how the steps are made.
+// list (%1), how the steps are made and how the box gets back to the first stamp.
 inline constexpr std::string_view kHintFirstStamp = "%1 %2";
 inline constexpr std::string_view kHintNextStamp  = "затем %1 %2 %3";
 inline constexpr std::string_view kHintTrimStamp  =
     "затем %1 %2 %3, чтобы срезать то, что выходит за край образца";
 inline constexpr std::string_view kHintStampSeparator = "; ";
-inline constexpr std::string_view kHintSentence = "%1. Большой шаг — стрелка с Shift, малый — "
-                                                  "стрелка без Shift.";
+inline constexpr std::string_view kHintSentence =
+    "%1. Большой шаг — стрелка с Shift, малый — стрелка без Shift; Ctrl+Home возвращает рамку "
+    "на первый штамп.";
 
 // The target thumbnail's description: %1 its stamps, each as in the hint without steps.
 inline constexpr std::string_view kTargetDescription = "Образец: %1.";

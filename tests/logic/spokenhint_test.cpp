@@ -74,7 +74,9 @@ std::vector<HeardStamp> Listen(const std::string& hint) {
   static const std::regex first("^(" + kShapes + ") " + kWhere + "$");
   static const std::regex next("^затем (" + kOperations + ") (" + kShapes + ") " + kWhere +
                                "(?:, чтобы срезать то, что выходит за край образца)?$");
-  const std::string ending = ". Большой шаг — стрелка с Shift, малый — стрелка без Shift.";
+  const std::string ending =
+      ". Большой шаг — стрелка с Shift, малый — стрелка без Shift; Ctrl+Home возвращает рамку на "
+      "первый штамп.";
   std::vector<HeardStamp> heard;
   EXPECT_TRUE(hint.ends_with(ending)) << hint;
   const std::string list = hint.substr(0, hint.size() - std::min(hint.size(), ending.size()));
@@ -225,7 +227,7 @@ TEST(SpokenHint, ReadsAsTheDialogShowsItWithThePlacesAdded) {
             "звезда на 39 точек правее и на 1 точку выше центра поля: вправо 3 больших шага и 9 "
             "малых, вверх 1 малый шаг; затем ИСКЛЮЧАЮЩЕЕ ИЛИ звезда на 76 точек левее первого "
             "штампа: 7 больших шагов и 6 малых. Большой шаг — стрелка с Shift, малый — стрелка без "
-            "Shift.");
+            "Shift; Ctrl+Home возвращает рамку на первый штамп.");
   EXPECT_NE(SpokenHintText(5, 2).find("затем НЕ квадрат на 104 точки правее и на 178 точек ниже "
                                       "первого штампа: вправо 10 больших шагов и 4 малых, вниз 17 "
                                       "больших шагов и 8 малых, чтобы срезать то, что выходит за "
