@@ -16,7 +16,8 @@ class TLMDProgress;
 //
 // RenewAccessibleInterfaces teaches Qt's accessibility the trainer's own controls (speed buttons as
 // two-state buttons, labels as static text, the meter as a progress bar, images and the working
-// area as pictures, panels as groups), which Qt would otherwise present as bare clients.
+// area as pictures, panels as groups, the verdict as a dialog, the announcer's parts as a status
+// bar and a notification), which Qt would otherwise present as bare clients.
 void NameControlsForScreenReaders(QWidget& window);
 
 // Describes each shape and operation button by its place in its group and the key that chooses

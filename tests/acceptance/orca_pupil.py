@@ -239,20 +239,24 @@ def main(executable, artifacts):
 def play(pupil, failures):
     pupil.mark = 0
     pupil.expect("^О программе диалог", 40, "the splash")
-    help_page = pupil.expect(r"^Свободный режим диалог (.+)", 40, "the free-mode help page").group(1)
+    help_page = pupil.expect(r"^Свободный режим диалог\.?(.*)", 40,
+                             "the free-mode help page").group(1).strip()
     pupil.note("the help page as it opened: %d words" % len(help_page.split()))
-    # The same page again, line by line with the caret, until its last word has been heard.
-    read = []
-    last_word = help_page.split()[-1]
-    for _ in range(20):
-        pupil.press("Down")
-        line = pupil.expect(r"^(?!только для чтения).+", 4, "a line of the help page").group(0)
-        read.append(line)
-        if line.split()[-1:] == [last_word]:
-            break
-    if " ".join(" ".join(read).split()) != " ".join(help_page.split()[1:]):
-        failures.append("the lines read with the arrows are not the page said as it opened: %r vs %r"
-                        % (read, help_page))
+    if len(help_page.split()) < 20:
+        failures.append("the help page was not read as it opened: %r" % help_page)
+    else:
+        # The same page again, line by line with the caret, until its last word is heard.
+        read = []
+        last_word = help_page.split()[-1]
+        for _ in range(20):
+            pupil.press("Down")
+            line = pupil.expect(r"^(?!только для чтения).+", 4, "a line of the help page").group(0)
+            read.append(line)
+            if line.split()[-1:] == [last_word]:
+                break
+        if " ".join(" ".join(read).split()) != " ".join(help_page.split()[1:]):
+            failures.append("the lines read with the arrows are not the page said as it opened: "
+                            "%r vs %r" % (read, help_page))
     pupil.press("Return")
     pupil.expect("^ИЛИ кнопка-флажок", what="the focus back in the main window")
 
@@ -307,6 +311,11 @@ def check_transcript(heard, failures):
     for utterance in heard:
         if "тревога" in utterance:
             failures.append("announced as an alarm: %r" % utterance)
+    # What the AT-SPI tests see go out as events, heard: a selection button's state as the focus
+    # reaches it, and the status text as the focus comes back into its panel.
+    for said in ("ИЛИ кнопка-флажок отмечено.", "Построй рисунок по образцу"):
+        if said not in heard:
+            failures.append("Orca never said %r" % said)
     # The meter's value is the tasks solved: at the series' start nothing is done.
     said_percent = [u for u in heard if re.fullmatch(r"\d+ процентов\.", u)]
     start = next((i for i, u in enumerate(heard) if u.startswith("Задание 1 из 5")), None)
