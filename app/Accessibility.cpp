@@ -230,6 +230,32 @@ QAccessibleInterface* TrainerControls(const QString& key, QObject* object) {
   return nullptr;
 }
 
+// Describes each shape and operation button by its place in its group and the key that chooses
+// it: a screen reader says it after the button's name and state.
+void DescribeSelectionButtons(QWidget& window) {
+  const struct {
+    std::vector<const char*> buttons;
+    std::string_view place;
+    int first_key;
+  } groups[] = {
+      {{"SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7", "SpeedButton8"},
+       figuron::spoken::kShapeButtonPlace,
+       kFirstShapeKey},
+      {{"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton9"},
+       figuron::spoken::kOperationButtonPlace,
+       kFirstOperationKey},
+  };
+  for (const auto& group : groups) {
+    for (std::size_t i = 0; i < group.buttons.size(); ++i) {
+      auto* button = window.findChild<QWidget*>(QLatin1String(group.buttons[i]));
+      if (button == nullptr) continue;
+      button->setAccessibleDescription(QString::fromStdString(figuron::FormatSpoken(
+          group.place, {std::to_string(i + 1), std::to_string(group.buttons.size()),
+                        std::to_string(group.first_key + static_cast<int>(i))})));
+    }
+  }
+}
+
 }  // namespace
 
 void NameControlsForScreenReaders(QWidget& window) {
@@ -272,31 +298,6 @@ void NameControlsForScreenReaders(QWidget& window) {
       qCritical("the window has no control %s to name for screen readers", control);
   }
   DescribeSelectionButtons(window);
-}
-
-void DescribeSelectionButtons(QWidget& window) {
-  // The keys 1-5 choose the shapes and 6-9 the operations, in the buttons' order.
-  const struct {
-    std::vector<const char*> buttons;
-    std::string_view place;
-    int first_key;
-  } groups[] = {
-      {{"SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7", "SpeedButton8"},
-       figuron::spoken::kShapeButtonPlace,
-       1},
-      {{"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton9"},
-       figuron::spoken::kOperationButtonPlace,
-       6},
-  };
-  for (const auto& group : groups) {
-    for (std::size_t i = 0; i < group.buttons.size(); ++i) {
-      auto* button = window.findChild<QWidget*>(QLatin1String(group.buttons[i]));
-      if (button == nullptr) continue;
-      button->setAccessibleDescription(QString::fromStdString(figuron::FormatSpoken(
-          group.place, {std::to_string(i + 1), std::to_string(group.buttons.size()),
-                        std::to_string(group.first_key + static_cast<int>(i))})));
-    }
-  }
 }
 
 void AnnounceLamps(const ScreenReaderLamps& lamps, int sessionSeconds) {

@@ -20,9 +20,10 @@ class TLMDProgress;
 // bar and a notification), which Qt would otherwise present as bare clients.
 void NameControlsForScreenReaders(QWidget& window);
 
-// Describes each shape and operation button by its place in its group and the key that chooses
-// it ("фигура 2 из 5, клавиша 2"): a screen reader says it after the button's name and state.
-void DescribeSelectionButtons(QWidget& window);
+// The digit keys that choose the shapes (1-5) and the operations (6-9), in their buttons' order;
+// each selection button's description tells its place and key ("фигура 2 из 5, клавиша 2").
+inline constexpr int kFirstShapeKey = 1;
+inline constexpr int kFirstOperationKey = 6;
 
 // The three lamps of the session clock.
 struct ScreenReaderLamps {

@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "app/Accessibility.h"
 #include "app/ScreenReaderAnnouncer.h"
 #include "app/Unit1.h"
 #include "controls/FFPBox.h"
@@ -37,11 +38,13 @@ void TForm1::CreateSpeech() {
   };
   for (std::size_t i = 0; i < figuron::kShapeKinds.size(); ++i) {
     const figuron::ShapeKind kind = figuron::kShapeKinds[i];
-    key(QKeySequence(Qt::Key_1 + static_cast<int>(i)), [this, kind] { ChooseShape(kind); });
+    key(QKeySequence(Qt::Key_0 + kFirstShapeKey + static_cast<int>(i)),
+        [this, kind] { ChooseShape(kind); });
   }
   for (std::size_t i = 0; i < figuron::kOperationKinds.size(); ++i) {
     const figuron::OperationKind kind = figuron::kOperationKinds[i];
-    key(QKeySequence(Qt::Key_6 + static_cast<int>(i)), [this, kind] { ChooseOperation(kind); });
+    key(QKeySequence(Qt::Key_0 + kFirstOperationKey + static_cast<int>(i)),
+        [this, kind] { ChooseOperation(kind); });
   }
   key(QKeySequence(Qt::Key_F2), &TForm1::SayWhereTheBoxIs);
   key(QKeySequence(Qt::Key_F3), &TForm1::SayStamps);
