@@ -11,7 +11,6 @@
 #include "app/Unit1.h"
 #include "controls/FFPBox.h"
 #include "controls/SpeedButton.h"
-#include "logic/Names.h"
 #include "logic/SeriesSpeech.h"
 
 namespace {
