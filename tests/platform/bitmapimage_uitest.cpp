@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/BitmapText.h"
 
 namespace {
@@ -62,7 +64,7 @@ TEST(BitmapImage, MaskedImageIsEitherFullyTransparentOrOpaque) {
   const raster::Bitmap original = Sample();
   const raster::Pixel transparent = raster::Rgb(255, 255, 255);
   const QImage image = ToMaskedQImage(original, transparent);
-  ASSERT_EQ(image.format(), QImage::Format_ARGB32);
+  ASSERT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < original.Height(); ++y)
     for (int x = 0; x < original.Width(); ++x) {
       const QRgb q = image.pixel(x, y);
@@ -74,6 +76,15 @@ TEST(BitmapImage, MaskedImageIsEitherFullyTransparentOrOpaque) {
         EXPECT_EQ(q & 0xFFFFFFu, p) << "at " << x << "," << y;
       }
     }
+}
+
+TEST(BitmapImage, MaskedImageOfAnUnneededBitmapEqualsTheOneOfACopy) {
+  const raster::Bitmap original = Sample();
+  const raster::Pixel transparent = original.PixelAt(0, 0);
+  raster::Bitmap given = original;
+  const QImage taken = ToMaskedQImage(std::move(given), transparent);
+  EXPECT_TRUE(given.IsEmpty()) << "its pixels went into the image";  // NOLINT: moved from
+  EXPECT_EQ(taken, ToMaskedQImage(original, transparent));
 }
 
 TEST(BitmapImage, FromQImageDropsAlphaOfOtherFormats) {
