@@ -1,5 +1,6 @@
 #include "controls/Shape.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -11,11 +12,13 @@ TShape::TShape(QWidget* parent) : QWidget(parent), brush_(clWindow) {}
 
 void TShape::SetPenColor(raster::Pixel color) {
   pen_ = color & raster::kRgbMask;
+  shown_ = QImage();
   update();
 }
 
 void TShape::SetBrushColor(raster::Pixel color) {
   brush_ = color & raster::kRgbMask;
+  shown_ = QImage();
   update();
 }
 
@@ -27,6 +30,7 @@ QSize TShape::CornerEllipse() const {
 
 void TShape::SetCornerEllipse(QSize size) {
   corner_ = size;
+  shown_ = QImage();
   update();
 }
 
@@ -41,10 +45,14 @@ raster::Bitmap TShape::Render(raster::Pixel outside) const {
   return bitmap;
 }
 
-void TShape::paintEvent(QPaintEvent*) {
-  // A key colour that is neither the pen's nor the brush's marks the pixels left outside.
-  raster::Pixel key = raster::Rgb(255, 0, 255);
-  while (key == pen_ || key == brush_) key = (key + 1) & raster::kRgbMask;
+void TShape::paintEvent(QPaintEvent* event) {
+  if (shown_.size() != size()) {
+    // A key colour that is neither the pen's nor the brush's marks the pixels left outside.
+    raster::Pixel key = raster::Rgb(255, 0, 255);
+    while (key == pen_ || key == brush_) key = (key + 1) & raster::kRgbMask;
+    shown_ = ToMaskedQImage(Render(key), key);
+  }
+  const QRect part = event->rect() & rect();
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), ToMaskedQImage(Render(key), key));
+  painter.drawImage(part.topLeft(), shown_, part);
 }
