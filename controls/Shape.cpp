@@ -12,13 +12,11 @@ TShape::TShape(QWidget* parent) : QWidget(parent), brush_(clWindow) {}
 
 void TShape::SetPenColor(raster::Pixel color) {
   pen_ = color & raster::kRgbMask;
-  shown_ = QImage();
   update();
 }
 
 void TShape::SetBrushColor(raster::Pixel color) {
   brush_ = color & raster::kRgbMask;
-  shown_ = QImage();
   update();
 }
 
@@ -30,7 +28,6 @@ QSize TShape::CornerEllipse() const {
 
 void TShape::SetCornerEllipse(QSize size) {
   corner_ = size;
-  shown_ = QImage();
   update();
 }
 
@@ -46,13 +43,12 @@ raster::Bitmap TShape::Render(raster::Pixel outside) const {
 }
 
 void TShape::paintEvent(QPaintEvent* event) {
-  if (shown_.size() != size()) {
-    // A key colour that is neither the pen's nor the brush's marks the pixels left outside.
-    raster::Pixel key = raster::Rgb(255, 0, 255);
-    while (key == pen_ || key == brush_) key = (key + 1) & raster::kRgbMask;
-    shown_ = ToMaskedQImage(Render(key), key);
-  }
+  // A key colour that is neither the pen's nor the brush's marks the pixels left outside.
+  raster::Pixel key = raster::Rgb(255, 0, 255);
+  while (key == pen_ || key == brush_) key = (key + 1) & raster::kRgbMask;
+  // Made for each paint and not kept: the shape is rarely painted, and then quickly.
+  const QImage shown = ToMaskedQImage(Render(key), key);
   const QRect part = event->rect() & rect();
   QPainter painter(this);
-  painter.drawImage(part.topLeft(), shown_, part);
+  painter.drawImage(part.topLeft(), shown, part);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QSize>
 #include <QWidget>
 
@@ -35,7 +34,4 @@ class TShape : public QWidget {
   raster::Pixel pen_ = 0;
   raster::Pixel brush_;
   QSize corner_;  // invalid until set
-  // The shape as last painted, kept until its size, colours or corners change: a repaint of a
-  // part (a label over it changing its text) copies that part alone.
-  QImage shown_;
 };
