@@ -11,10 +11,6 @@
 
 #include "app/Startup.h"
 #include "app/Unit1.h"
-#include "logic/Colors.h"
-#include "logic/Names.h"
-#include "logic/OperationKind.h"
-#include "logic/Shapes.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
 #include "controls/LMDBackPanel.h"
@@ -25,6 +21,10 @@
 #include "controls/Panel.h"
 #include "controls/SpeedButton.h"
 #include "docs/component/DocsComponent.h"
+#include "logic/Colors.h"
+#include "logic/Names.h"
+#include "logic/OperationKind.h"
+#include "logic/Shapes.h"
 #include "platform/Application.h"
 #include "platform/BitmapImage.h"
 #include "platform/Cursor.h"
@@ -205,10 +205,10 @@ TEST_F(MainWindowTest, OperationsCombineStampsOnTheWorkingArea) {
   Bitmap area = Area();
   EXPECT_EQ(area.PixelAt(151, 101), kShapeBlue);
   EXPECT_EQ(area.PixelAt(250, 200), kSurface);
-  // AND with a small-area shape far away erases everything.
+  // AND with a small-area shape far away erases everything. (QTest takes (0, 0) for the centre.)
   Press(form->SpeedButton2);
   Press(form->SpeedButton4);
-  ClickAt(0, 0);
+  ClickAt(1, 1);
   EXPECT_EQ(Area().CountNot(kSurface), 0);
 }
 
