@@ -117,9 +117,10 @@ int main(int argc, char** argv) {
   xcb_change_window_attributes(watch.Connection(), screen->root, XCB_CW_EVENT_MASK, &mask);
   watch.RoundTrip();
 
-  Contender contenders[] = {{"the trainer", FIGURON_EXE, {}, {}},
+  const std::string trainer = acceptance::FiguronExecutable();
+  Contender contenders[] = {{"the trainer", trainer.c_str(), {}, {}},
                             {"window with text and a menu", MENU_WINDOW_EXE, {}, {}},
-                            {"bare 792 x 554 window", MINIMAL_EXE, {}, {}}};
+                            {"bare 792 x 554 window", MINIMAL_WINDOW_EXE, {}, {}}};
   constexpr int kCount = static_cast<int>(std::size(contenders));
   int failures = 0;
   for (int i = 0; i < runs; ++i) {
