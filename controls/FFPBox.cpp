@@ -1,15 +1,32 @@
 #include "controls/FFPBox.h"
 
+#include <QBackingStore>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QWindow>
 #include <exception>
 
 #include "platform/SystemColors.h"
 
 namespace {
+
 constexpr raster::Pixel kOpaque = 0xFF000000u;
+
+// Whether `painter` draws into the store of `widget`'s own window on X11 where that window has no
+// alpha: the X server then shows only the colour bits, whatever the top byte says.
+bool DrawsIntoOpaqueX11Window(QPainter& painter, const QWidget& widget) {
+  static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+  if (!x11) return false;
+  const QWindow* window = widget.window()->windowHandle();
+  QBackingStore* store = widget.backingStore();
+  return window != nullptr && store != nullptr && !window->format().hasAlpha() &&
+         painter.paintEngine()->paintDevice() == store->paintDevice();
+}
+
 }  // namespace
 
 TFlickerFreePaintBox::TFlickerFreePaintBox(QWidget* parent) : QWidget(parent), color_(clBtnFace) {
@@ -66,17 +83,20 @@ void TFlickerFreePaintBox::paintEvent(QPaintEvent* event) {
     qWarning("TFlickerFreePaintBox: paint handler failed");
     return;
   }
-  // Qt takes Format_RGB32 to be 0xffRRGGBB, and where the window's store has alpha a zero top byte
-  // shows as black: the painted part gets its top bytes set in the buffer itself, which is then
-  // shown as it is. A paint fills its part before the owner draws, so the owner never meets them.
-  for (int y = box.top; y < box.bottom; ++y) {
-    raster::Pixel* row = buffer_.Row(y);
-    for (int x = box.left; x < box.right; ++x) row[x] |= kOpaque;
+  QPainter painter(this);
+  // Qt takes Format_RGB32 to be 0xffRRGGBB, and where what it draws on keeps alpha (Wayland's
+  // windows, a grab) a zero top byte shows as black: there the painted part gets its top bytes set
+  // in the buffer itself. A paint fills its part before the owner draws, so the owner never meets
+  // them.
+  if (!DrawsIntoOpaqueX11Window(painter, *this)) {
+    for (int y = box.top; y < box.bottom; ++y) {
+      raster::Pixel* row = buffer_.Row(y);
+      for (int x = box.left; x < box.right; ++x) row[x] |= kOpaque;
+    }
   }
+  // The painted part in one opaque copy, straight from the buffer; Qt clips it to the region.
   const QImage shown(reinterpret_cast<const uchar*>(buffer_.Data()), width(), height(),
                      width() * static_cast<int>(sizeof(raster::Pixel)), QImage::Format_RGB32);
-  // The painted part in one opaque copy; Qt clips it to the region.
-  QPainter painter(this);
   painter.drawImage(dirty.topLeft(), shown, dirty);
 }
 

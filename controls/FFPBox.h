@@ -81,8 +81,8 @@ class TFlickerFreePaintBox : public QWidget {
 
   TFFPaintEvent on_paint_;
   raster::Pixel color_;
-  // The off-screen buffer. Its pixels shown so far carry an opaque top byte (0xffRRGGBB), which Qt
-  // takes Format_RGB32 to have; a paint fills its part again before the owner draws.
+  // The off-screen buffer. Its pixels shown so far may carry an opaque top byte (0xffRRGGBB), which
+  // Qt takes Format_RGB32 to have; a paint fills its part again before the owner draws.
   raster::Bitmap buffer_;
   std::optional<raster::Box> painting_;
   bool left_pressed_ = false;  // a left press started inside and has not been released yet
