@@ -9,9 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <map>
-#include <memory>
 
 #include "bench/support/ProgramOnXvfb.h"
 #include "bench/support/Samples.h"
@@ -33,23 +31,18 @@ int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
   const double seconds = argc > 2 ? std::atof(argv[2]) : 10;
 
-  auto start = [] { return std::make_unique<TrainerOnXvfb>(); };
-  auto free_start = std::async(std::launch::async, start);
-  auto series_start = std::async(std::launch::async, start);
-  const std::unique_ptr<TrainerOnXvfb> free_mode = free_start.get();
-  const std::unique_ptr<TrainerOnXvfb> series = series_start.get();
+  const auto trainers = TrainersInFreeMode(2);
   ProgramOnXvfb menu_window(MENU_WINDOW_EXE);
-  if (!free_mode->Ok() || !series->Ok() ||
-      !acceptance::WaitForWindow(menu_window.Server(), "menu window")) {
+  if (trainers.empty() || !acceptance::WaitForWindow(menu_window.Server(), "menu window")) {
     std::fprintf(stderr, "a program was not ready\n");
     return 1;
   }
-  series->StartSeries();
+  trainers[1]->StartSeries();
   // What the last input set going has settled.
   acceptance::Pause(std::chrono::seconds(2));
 
-  Idler idlers[] = {{"the trainer in free mode", &free_mode->Program(), {}, {}, {}, 0},
-                    {"the trainer in a series", &series->Program(), {}, {}, {}, 0},
+  Idler idlers[] = {{"the trainer in free mode", &trainers[0]->Program(), {}, {}, {}, 0},
+                    {"the trainer in a series", &trainers[1]->Program(), {}, {}, {}, 0},
                     {"window with text and a menu", &menu_window, {}, {}, {}, 0}};
   for (int r = 0; r < rounds; ++r) {
     for (Idler& idler : idlers) {

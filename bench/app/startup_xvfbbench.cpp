@@ -19,6 +19,7 @@
 
 #include "acceptance/AcceptanceX.h"
 #include "bench/support/DamageWatch.h"
+#include "bench/support/ProgramOnXvfb.h"
 #include "bench/support/Samples.h"
 
 namespace {
@@ -105,8 +106,7 @@ int main(int argc, char** argv) {
   setenv("DISPLAY", server.Name().c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   // The programs' runtime folder: a private one, as a session would give them.
-  char runtime[] = "/tmp/figuron-startup-XXXXXX";
-  if (mkdtemp(runtime) != nullptr) setenv("XDG_RUNTIME_DIR", runtime, 1);
+  setenv("XDG_RUNTIME_DIR", BenchTempDir("runtime").c_str(), 1);
   const DamageWatch watch(server.Name());
   if (!watch.Ok()) {
     std::fprintf(stderr, "the X server has no DAMAGE extension\n");
@@ -141,7 +141,6 @@ int main(int argc, char** argv) {
       contenders[c].peak_mib.Add(static_cast<double>(round[c].peak_kib) / 1024);
     }
   }
-  rmdir(runtime);
 
   std::printf(
       "Start-up, exec to the main window's first frame drawn on Xvfb, and peak memory %d ms after "

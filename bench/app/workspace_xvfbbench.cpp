@@ -7,6 +7,7 @@
 // its own, end at the same point: a bare window that repaints its 501 x 434 image on every move,
 // and a bare window that XORs a filled circle into its image on a click and repaints that box.
 // Many rounds, the cases in a rotating order; medians, quartiles, and ratios taken round by round.
+// All the programs and servers share one processor (see ShareProcessors).
 //
 //   workspace_xvfbbench [rounds [paths per round [only the cases whose name holds this]]]
 #include <X11/keysym.h>
@@ -15,8 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <future>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,21 +132,15 @@ int main(int argc, char** argv) {
   const int per_round = argc > 2 ? std::atoi(argv[2]) : 20;
   const std::string only = argc > 3 ? argv[3] : "";
 
-  // The trainers reach free mode side by side: each reads its help page for a while.
-  auto start = [] { return std::make_unique<TrainerOnXvfb>(); };
-  auto free_mode = std::async(std::launch::async, start);
-  auto series = std::async(std::launch::async, start);
-  auto stamping = std::async(std::launch::async, start);
-  const std::unique_ptr<TrainerOnXvfb> free_trainer = free_mode.get();
-  const std::unique_ptr<TrainerOnXvfb> series_trainer = series.get();
-  const std::unique_ptr<TrainerOnXvfb> stamp_trainer = stamping.get();
-  if (!free_trainer->Ok() || !series_trainer->Ok() || !stamp_trainer->Ok()) {
+  ShareProcessors(1);
+  const auto trainers = TrainersInFreeMode(3);
+  if (trainers.empty()) {
     std::fprintf(stderr, "a trainer did not reach free mode\n");
     return 1;
   }
-  series_trainer->StartSeries();
-  TrainerMoves free_moves(*free_trainer), series_moves(*series_trainer);
-  TrainerStamps stamps(*stamp_trainer);
+  trainers[1]->StartSeries();
+  TrainerMoves free_moves(*trainers[0]), series_moves(*trainers[1]);
+  TrainerStamps stamps(*trainers[2]);
   Yardstick bare_area(BARE_AREA_EXE, "bare area"), bare_stamp(BARE_STAMP_EXE, "bare stamp");
   if (!free_moves.Ok() || !series_moves.Ok() || !bare_area.Ok() || !bare_stamp.Ok()) {
     std::fprintf(stderr, "a program was not ready\n");

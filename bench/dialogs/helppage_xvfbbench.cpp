@@ -5,7 +5,8 @@
 // until the dialog is gone. The yardstick, in the same run, is its own executable on a server of
 // its own: a bare dialog of the same size showing the same page (written out here from the
 // trainer's own help dialog), opened by F1 and closed by Enter the same way. Many rounds, the two
-// in turn; medians, quartiles, and ratios taken round by round.
+// in turn; medians, quartiles, and ratios taken round by round. All the programs and servers share
+// one processor (see ShareProcessors).
 //
 //   helppage_xvfbbench [rounds [openings per round]]
 #include <X11/keysym.h>
@@ -148,10 +149,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "could not write the help page for the yardstick\n");
     return 1;
   }
+  ShareProcessors(1);
   TrainerOnXvfb trainer;
   ProgramOnXvfb bare(BARE_DIALOG_EXE, {page});
   const auto bare_window = acceptance::WaitForWindow(bare.Server(), "bare dialog");
-  if (!trainer.Ok() || !bare_window) {
+  if (!trainer.ReachFreeMode() || !bare_window) {
     std::fprintf(stderr, "a program was not ready\n");
     return 1;
   }

@@ -4,6 +4,7 @@
 // XTest at once (the timing is the benchmark's), and the process's CPU time and wake-ups as the
 // kernel counts them over all its threads.
 #include <dirent.h>
+#include <sched.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -12,6 +13,7 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,9 +24,29 @@
 // The screen of the benchmarks' private servers.
 inline constexpr const char* kBenchScreen = "1920x1080x24";
 
+// Keeps this process and every process it starts from now on (the programs, the yardsticks and
+// their X servers) to the same last `count` processors it may use. On a shared machine of virtual
+// processors that run at different speeds from moment to moment, where the programs and their
+// servers land decides a short path's time more than the programs do; on one shared processor
+// both sides of a comparison do all their work, theirs and their X server's, on the same one.
+inline void ShareProcessors(int count) {
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+  cpu_set_t chosen;
+  CPU_ZERO(&chosen);
+  for (int cpu = CPU_SETSIZE - 1, left = count; cpu >= 0 && left > 0; --cpu)
+    if (CPU_ISSET(cpu, &allowed)) {
+      CPU_SET(cpu, &chosen);
+      --left;
+    }
+  sched_setaffinity(0, sizeof chosen, &chosen);
+}
+
 // A private folder of this run, made at the first call for `what` and removed with what is in it
 // at exit.
 inline std::string BenchTempDir(const std::string& what) {
+  static std::mutex guard;
+  const std::lock_guard<std::mutex> lock(guard);
   static std::map<std::string, std::string> made;
   if (const auto found = made.find(what); found != made.end()) return found->second;
   std::string name = "/tmp/figuron-bench-" + what + "-XXXXXX";

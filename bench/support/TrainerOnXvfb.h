@@ -3,20 +3,31 @@
 // benchmark begins, as the acceptance tests bring it: the splash runs out and the free-mode help
 // page is read and closed with its "ОК"; a series is started with the button "Начать игру".
 #include <cstdlib>
+#include <future>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "acceptance/TrainerOnScreen.h"
 #include "bench/support/ProgramOnXvfb.h"
 
 class TrainerOnXvfb {
  public:
+  // Starts the program; ReachFreeMode brings it to free mode.
   TrainerOnXvfb() : program_(acceptance::FiguronExecutable()) {
-    if (!program_.Ok()) return;
     // The screenshots the start keeps go to a private folder of the run.
     setenv("FIGURON_SHOTS_DIR", BenchTempDir("shots").c_str(), 1);
+  }
+
+  // Waits for the splash to run out and the free-mode help page, reads it and closes it as the
+  // acceptance tests do; false when the program did not get there. Trainers that have been made
+  // may do this side by side, each in a thread of its own.
+  bool ReachFreeMode() {
+    if (!program_.Ok()) return false;
     if (const auto started = acceptance::StartToFreeMode(program_.Server(), "bench"))
       screen_.emplace(*started);
     if (screen_) window_damage_ = program_.Watch().WatchEveryDrawing(screen_->Window().id);
+    return Ok();
   }
 
   bool Ok() const { return screen_.has_value(); }
@@ -58,3 +69,18 @@ class TrainerOnXvfb {
   std::optional<acceptance::TrainerOnScreen> screen_;
   xcb_damage_damage_t window_damage_ = 0;
 };
+
+// `count` trainers started and brought to free mode side by side (each reads its help page for a
+// while); none when one of them did not get there.
+inline std::vector<std::unique_ptr<TrainerOnXvfb>> TrainersInFreeMode(int count) {
+  std::vector<std::unique_ptr<TrainerOnXvfb>> trainers;
+  for (int i = 0; i < count; ++i) trainers.push_back(std::make_unique<TrainerOnXvfb>());
+  std::vector<std::future<bool>> arrivals;
+  for (auto& trainer : trainers)
+    arrivals.push_back(
+        std::async(std::launch::async, [&trainer] { return trainer->ReachFreeMode(); }));
+  bool all = true;
+  for (auto& arrival : arrivals) all = arrival.get() && all;
+  if (!all) trainers.clear();
+  return trainers;
+}
