@@ -38,10 +38,6 @@ QImage ToQImage(const raster::Bitmap& bitmap) {
   return Convert(bitmap, QImage::Format_RGB32, Opaque);
 }
 
-void CopyToQImage(const raster::Bitmap& bitmap, raster::Box box, QImage& image) {
-  ConvertBox(bitmap, box, image, Opaque);
-}
-
 QImage ToMaskedQImage(const raster::Bitmap& bitmap, raster::Pixel transparent) {
   transparent &= raster::kRgbMask;
   return Convert(bitmap, QImage::Format_ARGB32_Premultiplied,

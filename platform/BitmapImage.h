@@ -13,10 +13,6 @@ class QWidget;
 // An opaque Format_RGB32 image with the bitmap's pixels (an empty bitmap gives a null image).
 QImage ToQImage(const raster::Bitmap& bitmap);
 
-// The pixels of `box` of `bitmap` into the same place of `image`, a Format_RGB32 image, opaque as
-// in ToQImage; the rest of the image stays. The box must lie inside both.
-void CopyToQImage(const raster::Bitmap& bitmap, raster::Box box, QImage& image);
-
 // A bitmap of the image's size and RGB values; alpha is dropped, not composed (a null image gives
 // an empty bitmap).
 raster::Bitmap FromQImage(const QImage& image);

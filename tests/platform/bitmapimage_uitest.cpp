@@ -34,26 +34,6 @@ TEST(BitmapImage, RoundTripKeepsEveryPixelExactly) {
   EXPECT_TRUE(back == original) << testsupport::BitmapDiff(original, back);
 }
 
-// A box copied into a kept image holds the bitmap's pixels there, opaque, and leaves the rest.
-TEST(BitmapImage, CopyToQImageWritesItsBoxAlone) {
-  const raster::Bitmap original = Sample();
-  const QRgb kept = qRgb(9, 8, 7);  // a colour the sample does not have
-  const raster::Box boxes[] = {{0, 0, 5, 3}, {1, 1, 4, 2}, {4, 0, 5, 3}, {2, 2, 2, 3}};
-  for (const raster::Box& box : boxes) {
-    QImage image(5, 3, QImage::Format_RGB32);
-    image.fill(kept);
-    CopyToQImage(original, box, image);
-    for (int y = 0; y < 3; ++y)
-      for (int x = 0; x < 5; ++x) {
-        const bool inside = box.left <= x && x < box.right && box.top <= y && y < box.bottom;
-        const QRgb want = inside ? 0xFF000000u | original.PixelAt(x, y) : kept;
-        EXPECT_EQ(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x], want)
-            << "at " << x << "," << y << " for the box " << box.left << "," << box.top << " to "
-            << box.right << "," << box.bottom;
-      }
-  }
-}
-
 TEST(BitmapImage, EmptyAndNullMapToEachOther) {
   EXPECT_TRUE(ToQImage(raster::Bitmap()).isNull());
   EXPECT_TRUE(ToMaskedQImage(raster::Bitmap(), 0).isNull());
