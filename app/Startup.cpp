@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/RNDGenHooks.h"
 #include "platform/Translations.h"
+#include "platform/WidgetStyle.h"
 
 TFiguronForms::TFiguronForms()
     : Form7(&Form1.LMDImageList1, &Form1),
@@ -49,6 +50,7 @@ int RunFiguron() {
   rndgen::RNDGenStartup();
   TApplication& application = TApplication::Instance();
   application.Initialize();
+  InstallWidgetStyle();
   application.SetTitle(QStringLiteral("Фигурон"));
   QApplication::setWindowIcon(ApplicationIcon());
   InstallRussianTranslations();

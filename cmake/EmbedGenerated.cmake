@@ -1,12 +1,17 @@
 # figuron_embed_generated(<name> COMMAND <generator target> [<argument>...] OUTPUTS <file>...
-#                         [DEPENDS <file>...] [COMMENT <text>])
+#                         [DEPENDS <file>...] [COMMENT <text>] [UNCOMPRESSED])
 # Runs a build-time generator and embeds the files it writes under ${CMAKE_BINARY_DIR}/resources
 # into the platform library, whose Resources.h reads them, as ":/resources/<path below that
 # folder>". The command is declared in the folder that embeds its outputs, so Make as well as Ninja
 # knows the rule for every file; it runs again when the generator is rebuilt or one of the DEPENDS
-# files (its tables) changes.
+# files (its tables) changes. UNCOMPRESSED embeds the files as they are: for those read at every
+# start, which then needs no decompressor.
 function(figuron_embed_generated name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "COMMENT" "COMMAND;OUTPUTS;DEPENDS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "UNCOMPRESSED" "COMMENT" "COMMAND;OUTPUTS;DEPENDS")
+  set(options)
+  if(arg_UNCOMPRESSED)
+    set(options OPTIONS --no-compress)
+  endif()
   list(GET arg_COMMAND 0 generator)
   add_custom_command(
     OUTPUT ${arg_OUTPUTS}
@@ -17,7 +22,8 @@ function(figuron_embed_generated name)
   qt_add_resources(figuron_platform ${name}
     PREFIX "/resources"
     BASE ${CMAKE_BINARY_DIR}/resources
-    FILES ${arg_OUTPUTS})
+    FILES ${arg_OUTPUTS}
+    ${options})
   # Called from another folder than the library's, Qt makes the resource for two targets of this
   # folder: a custom target that the library waits for, and an object library that compiles it.
   # Parallel Make would run the rules for both at once; the object library waits instead.
