@@ -50,17 +50,19 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QWidget(parent), font_color_(clBtn
 
 void TSpeedButton::SetCaption(const QString& caption) {
   caption_ = caption;
+  faces_.Forget();
   update();
 }
 
 void TSpeedButton::SetFontColor(raster::Pixel color) {
   font_color_ = color & raster::kRgbMask;
+  faces_.Forget();
   update();
 }
 
 void TSpeedButton::SetGlyph(const raster::Bitmap& glyph) {
   glyph_ = glyph;
-  shown_glyph_ = QImage();
+  faces_.Forget();
   update();
 }
 
@@ -156,6 +158,12 @@ QRect TSpeedButton::CaptionRect() const {
 
 void TSpeedButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  const bool focus = focus_cue_.Shown(*this);
+  const int state = static_cast<int>(look_) * 4 + (isEnabled() ? 2 : 0) + (focus ? 1 : 0);
+  faces_.Paint(painter, size(), state, [this, focus](QPainter& on) { DrawFace(on, focus); });
+}
+
+void TSpeedButton::DrawFace(QPainter& painter, bool focus) const {
   const QRect all = rect();
   const QRect ring2 = all.adjusted(1, 1, -1, -1);
   // The whole button in button face, then two bevel rings at its edge.
@@ -179,8 +187,7 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     // Enabled: the glyph without its transparent colour at its box's top left. Disabled: its
     // silhouette in white one pixel right and down, then in shadow at the box itself.
     if (enabled) {
-      if (shown_glyph_.isNull()) shown_glyph_ = ToMaskedQImage(glyph_, transparent);
-      painter.drawImage(glyph_box.topLeft(), shown_glyph_);
+      painter.drawImage(glyph_box.topLeft(), ToMaskedQImage(glyph_, transparent));
     } else {
       painter.drawImage(glyph_box.topLeft() + QPoint(1, 1),
                         Silhouette(glyph_, transparent, clBtnHighlight));
@@ -200,7 +207,7 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     }
     painter.drawText(caption_box, flags, caption_);
   }
-  if (focus_cue_.Shown(*this)) DrawFocusFrame(painter, all.adjusted(3, 3, -3, -3));
+  if (focus) DrawFocusFrame(painter, all.adjusted(3, 3, -3, -3));
 }
 
 void TSpeedButton::mousePressEvent(QMouseEvent* event) {
@@ -226,6 +233,7 @@ void TSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void TSpeedButton::changeEvent(QEvent* event) {
   measured_ = false;  // a font, style or screen change may measure the caption differently
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) faces_.Forget();
   // A button disabled while held forgets the press.
   if (event->type() == QEvent::EnabledChange && !isEnabled() && dragging_) {
     dragging_ = false;

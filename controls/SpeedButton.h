@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "controls/FocusCue.h"
+#include "controls/KeptFaces.h"
 #include "raster/Bitmap.h"
 
 // The class library's speed button in its classic, non-flat look: a raised 3D face that shows a
@@ -75,6 +76,8 @@ class TSpeedButton : public QWidget {
   void SetLook(Look look);
   Look RestingLook() const { return down_ ? Look::Down : Look::Up; }
   void Layout(QRect* glyph, QRect* caption) const;
+  // The whole button as it looks now, with or without the focus frame.
+  void DrawFace(QPainter& painter, bool focus) const;
 
   QString caption_;
   int group_index_ = 0;
@@ -90,6 +93,6 @@ class TSpeedButton : public QWidget {
   mutable QString measured_caption_;
   mutable QFont measured_font_;
   mutable QSize measured_size_;
-  QImage shown_glyph_;  // the glyph without its transparent colour, made at first paint
+  TKeptFaces faces_;
   TFocusCue focus_cue_;
 };

@@ -3,6 +3,7 @@
 #include "logic/Colors.h"
 #include "logic/Composition.h"
 #include "logic/Shapes.h"
+#include "raster/RasterOp.h"
 
 #include <algorithm>
 
@@ -68,8 +69,7 @@ void PaintDisplay(Canvas& canvas, const Bitmap& display, raster::Box box) {
   for (int y = box.top; y < box.bottom; ++y) {
     raster::Pixel* out = buffer.Row(y);
     const raster::Pixel* in = display.Row(y);
-    // Written as a select over every pixel, so that the compiler can do it in vector registers.
-    for (int x = box.left; x < box.right; ++x) out[x] = in[x] != kBlack ? in[x] : out[x];
+    raster::ApplyTransparentRow(out + box.left, in + box.left, box.right - box.left, kBlack);
   }
 }
 

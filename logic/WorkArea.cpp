@@ -1,6 +1,9 @@
 #include "logic/WorkArea.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "logic/Colors.h"
@@ -22,13 +25,47 @@ raster::Bitmap BlackArea() {
   return bitmap;
 }
 
-// The pixels of `box`, which lies inside the bitmap, row after row.
-std::vector<raster::Pixel> PixelsIn(const raster::Bitmap& bitmap, raster::Box box) {
-  std::vector<raster::Pixel> pixels;
-  pixels.reserve(static_cast<std::size_t>(box.right - box.left) * (box.bottom - box.top));
+// Whether any pixel of `box` (inside an area-sized bitmap) is not black. Rows are compared with a
+// black row, which the library compares many pixels a step, and the search stops at the first.
+bool AnySet(const raster::Bitmap& bitmap, raster::Box box) {
+  static const std::array<raster::Pixel, kWorkAreaWidth> kBlackRow{};
+  if (box.IsEmpty()) return false;
+  const std::size_t bytes = sizeof(raster::Pixel) * static_cast<std::size_t>(box.right - box.left);
   for (int y = box.top; y < box.bottom; ++y)
-    pixels.insert(pixels.end(), bitmap.Row(y) + box.left, bitmap.Row(y) + box.right);
+    if (std::memcmp(bitmap.Row(y) + box.left, kBlackRow.data(), bytes) != 0) return true;
+  return false;
+}
+
+// Whether any pixel of the area outside `box` is not black.
+bool AnySetOutside(const raster::Bitmap& bitmap, raster::Box box) {
+  const raster::Box outside[] = {{0, 0, kWorkAreaWidth, box.top},
+                                 {0, box.bottom, kWorkAreaWidth, kWorkAreaHeight},
+                                 {0, box.top, box.left, box.bottom},
+                                 {box.right, box.top, kWorkAreaWidth, box.bottom}};
+  return std::any_of(std::begin(outside), std::end(outside),
+                     [&bitmap](raster::Box part) { return AnySet(bitmap, part); });
+}
+
+// The pixels of `box` (inside the bitmap) row after row, into a buffer kept for the next stamp.
+const std::vector<raster::Pixel>& CopyOf(const raster::Bitmap& bitmap, raster::Box box) {
+  thread_local std::vector<raster::Pixel> pixels;
+  const int width = box.right - box.left;
+  pixels.resize(static_cast<std::size_t>(width) * (box.bottom - box.top));
+  raster::Pixel* out = pixels.data();
+  for (int y = box.top; y < box.bottom; ++y, out += width)
+    std::copy(bitmap.Row(y) + box.left, bitmap.Row(y) + box.right, out);
   return pixels;
+}
+
+// Whether `box` of the bitmap holds other pixels than `copy`, a CopyOf the same box.
+bool DiffersFrom(const raster::Bitmap& bitmap, raster::Box box,
+                 const std::vector<raster::Pixel>& copy) {
+  const int width = box.right - box.left;
+  const std::size_t bytes = sizeof(raster::Pixel) * static_cast<std::size_t>(width);
+  const raster::Pixel* old = copy.data();
+  for (int y = box.top; y < box.bottom; ++y, old += width)
+    if (std::memcmp(bitmap.Row(y) + box.left, old, bytes) != 0) return true;
+  return false;
 }
 
 }  // namespace
@@ -39,7 +76,7 @@ TWorkArea::TWorkArea()
       overlay_(kWorkAreaWidth, kWorkAreaHeight),
       keyboard_point_{kWorkAreaWidth / 2, kWorkAreaHeight / 2} {}
 
-bool TWorkArea::PictureEmpty() const { return picture_.CountNot(kBlack) == 0; }
+bool TWorkArea::PictureEmpty() const { return !AnySet(picture_, kWholeArea); }
 
 raster::Box TWorkArea::ShowOutlineAt(int x, int y, ShapeKind shape, bool exercise) {
   keyboard_point_ = {x, y};
@@ -87,13 +124,14 @@ StampResult TWorkArea::StampAt(int x, int y, ShapeKind shape, OperationKind oper
                                bool exercise) {
   const raster::Bitmap* stamp = BlueShapeStamp(shape);
   if (stamp == nullptr || !IsOperation(operation)) return {};
-  // AND clears the picture outside the stamp: everything may change.
-  const raster::Box changes =
-      operation == okAnd ? kWholeArea : raster::Intersect(ShapeBoxAt(x, y), kWholeArea);
-  const std::vector<raster::Pixel> before = PixelsIn(picture_, changes);
+  // The stamp changes only its box, which is compared with what it held; AND also clears the
+  // picture outside it.
+  const raster::Box box = raster::Intersect(ShapeBoxAt(x, y), kWholeArea);
+  const bool cleared_outside = operation == okAnd && AnySetOutside(picture_, box);
+  const std::vector<raster::Pixel>& before = CopyOf(picture_, box);
   ApplyStamp(picture_, *stamp, x, y, operation);
-  const bool changed = PixelsIn(picture_, changes) != before;
-  return {true, changed, operation == okAnd ? Recompose(exercise) : Recompose(changes, exercise)};
+  const bool changed = cleared_outside || DiffersFrom(picture_, box, before);
+  return {true, changed, operation == okAnd ? Recompose(exercise) : Recompose(box, exercise)};
 }
 
 raster::Box TWorkArea::Clear(bool exercise) {

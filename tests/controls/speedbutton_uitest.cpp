@@ -283,6 +283,80 @@ TEST(SpeedButton, ChangedCaptionFontOrGlyphLooksAsIfMadeSo) {
   }
 }
 
+// What the button paints into an image of the given format and pixel ratio.
+QImage Rendered(TSpeedButton& button, QImage::Format format, int ratio) {
+  QImage image(button.size() * ratio, format);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::magenta);
+  button.render(&image);
+  return image;
+}
+
+// A face is kept from the second time its state is painted: the first, the second and every later
+// painting give the same pixels, in every look, enabled or not, with the focus frame or without,
+// at ratios 1 and 2 and on 32- and 16-bit surfaces; a changed caption, glyph or colour is drawn
+// anew.
+TEST(SpeedButton, AKeptFaceIsTheFaceDrawnAfresh) {
+  raster::Bitmap glyph(16, 16, kWhite);
+  for (int i = 3; i < 13; ++i) glyph.SetPixel(i, 15 - i, kBlue);
+  QWidget window;
+  window.resize(240, 30);
+  TSpeedButton button(&window);
+  button.setGeometry(0, 0, 222, 30);
+  button.setFocusPolicy(Qt::TabFocus);
+  button.SetGroupIndex(1);
+  button.SetCaption(QStringLiteral("ИСКЛЮЧАЮЩЕЕ ИЛИ"));
+  button.SetGlyph(glyph);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  enum class Look { Up, Held, Down };
+  for (const Look look : {Look::Up, Look::Held, Look::Down})
+    for (const bool enabled : {true, false})
+      for (const int ratio : {1, 2})
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB16}) {
+          QImage without_frame;
+          for (const bool focus : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "look " << static_cast<int>(look) << (enabled ? "" : ", disabled")
+                         << (focus ? ", focus by Tab" : "") << ", ratio " << ratio << ", format "
+                         << format);
+            button.SetDown(look == Look::Down);
+            button.setEnabled(enabled);
+            if (look == Look::Held) QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
+            // Focus that comes by the mouse shows no frame, by Tab it does (when enabled).
+            button.clearFocus();
+            button.setFocus(focus ? Qt::TabFocusReason : Qt::MouseFocusReason);
+            const QImage fresh = Rendered(button, format, ratio);
+            EXPECT_EQ(Rendered(button, format, ratio), fresh) << "the face as it is kept";
+            EXPECT_EQ(Rendered(button, format, ratio), fresh) << "the kept face";
+            if (!focus) without_frame = fresh;
+            if (focus && enabled) {
+              EXPECT_NE(fresh, without_frame) << "the frame shows";
+            }
+            if (look == Look::Held)
+              QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(90, 90));
+          }
+        }
+
+  button.setEnabled(true);
+  button.SetDown(false);
+  QWidget other_window;
+  TSpeedButton fresh(&other_window);
+  fresh.setGeometry(button.geometry());
+  const auto change = [](TSpeedButton& b, const raster::Bitmap& g) {
+    b.SetCaption(QStringLiteral("НЕ"));
+    b.SetGlyph(g);
+    b.SetFontColor(kBlue);
+  };
+  change(fresh, raster::Bitmap(8, 8, kBlack));
+  change(button, raster::Bitmap(8, 8, kBlack));
+  for (int time = 1; time <= 3; ++time)
+    EXPECT_EQ(Rendered(button, QImage::Format_RGB32, 1), Rendered(fresh, QImage::Format_RGB32, 1))
+        << "painting " << time << " after the change: a face kept before is drawn again";
+}
+
 // On the screen, not in a fresh rendering: the focus frame appears on the button Tab reaches and
 // leaves the one Tab leaves, the window's first focus showing none.
 TEST(SpeedButton, TheFocusFrameComesAndGoesOnTheScreenWithTabs) {
