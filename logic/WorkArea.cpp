@@ -131,7 +131,11 @@ StampResult TWorkArea::StampAt(int x, int y, ShapeKind shape, OperationKind oper
   const std::vector<raster::Pixel>& before = CopyOf(picture_, box);
   ApplyStamp(picture_, *stamp, x, y, operation);
   const bool changed = cleared_outside || DiffersFrom(picture_, box, before);
-  return {true, changed, operation == okAnd ? Recompose(exercise) : Recompose(box, exercise)};
+  // The stamp's box is the likeliest place of a pixel; AND has left none outside it.
+  const bool empty =
+      !AnySet(picture_, box) && (operation == okAnd || !AnySetOutside(picture_, box));
+  return {true, changed, empty,
+          operation == okAnd ? Recompose(exercise) : Recompose(box, exercise)};
 }
 
 raster::Box TWorkArea::Clear(bool exercise) {

@@ -9,10 +9,12 @@
 namespace figuron {
 
 // What a stamp did: whether the selections made one (a shape and an operation), whether it
-// changed the picture, and the box of the area to repaint (empty when nothing was stamped).
+// changed the picture, whether the picture is empty afterwards (as PictureEmpty, found quicker),
+// and the box of the area to repaint (empty when nothing was stamped).
 struct StampResult {
   bool stamped = false;
   bool changed = false;
+  bool empty = false;
   raster::Box repaint;
 };
 

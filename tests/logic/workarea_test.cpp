@@ -131,6 +131,9 @@ TEST(WorkArea, AnySequenceKeepsTheFullCompositionAndRepaintsEveryChange) {
             area.StampAt(x, y, any_shape(), OperationKind(below(5)), exercise);
         EXPECT_EQ(stamp.changed, !(area.Picture() == before.Picture())) << "step " << step;
         EXPECT_EQ(area.PictureEmpty(), area.Picture().CountNot(kBlack) == 0) << "step " << step;
+        if (stamp.stamped) {
+          EXPECT_EQ(stamp.empty, area.PictureEmpty()) << "step " << step;
+        }
         if (stamp.stamped) outline.reset();
         repaint = stamp.repaint;
         what = stamp.stamped ? "stamp" : "no stamp";
@@ -272,6 +275,7 @@ TEST(WorkArea, AStampReportsWhatItDid) {
     EXPECT_EQ(stamp.stamped, c.stamped);
     EXPECT_EQ(stamp.changed, c.changed);
     EXPECT_EQ(area.PictureEmpty(), c.empty_after);
+    EXPECT_EQ(stamp.empty, c.stamped && c.empty_after);
     EXPECT_EQ(stamp.repaint, c.repaint);
     if (!c.stamped) {
       EXPECT_EQ(area, before) << "nothing changes";
