@@ -274,6 +274,8 @@ void TForm1::CreateControls() {
   });
   connect(FlickerFreePaintBox1, &TFlickerFreePaintBox::MouseLeave, this,
           &TForm1::FlickerFreePaintBox1MouseLeave);
+  // The display covers the whole area: the paint puts the surface colour only where it is black.
+  FlickerFreePaintBox1->SetOwnerCoversBox(true);
   FlickerFreePaintBox1->SetOnPaint([this](QObject* sender, raster::Canvas& canvas) {
     FlickerFreePaintBox1Paint(sender, canvas);
   });
@@ -452,7 +454,8 @@ void TForm1::RepaintArea(raster::Box box) {
 }
 
 void TForm1::FlickerFreePaintBox1Paint(QObject*, raster::Canvas& canvas) {
-  figuron::PaintDisplay(canvas, WorkArea.Display(), FlickerFreePaintBox1->PaintBox());
+  figuron::PaintDisplayOnSurface(canvas, WorkArea.Display(), FlickerFreePaintBox1->PaintBox(),
+                                 FlickerFreePaintBox1->Color());
 }
 
 void TForm1::FlickerFreePaintBox1MouseMove(Qt::KeyboardModifiers, int x, int y) {

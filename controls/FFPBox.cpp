@@ -58,7 +58,7 @@ void TFlickerFreePaintBox::PaintPart(raster::Bitmap& buffer, raster::Box box) {
   } done{painting_};
   raster::Canvas canvas(buffer);
   canvas.SetBrushColor(color_);
-  canvas.FillRect(box.left, box.top, box.right, box.bottom);
+  if (!on_paint_ || !owner_covers_box_) canvas.FillRect(box.left, box.top, box.right, box.bottom);
   if (on_paint_) on_paint_(this, canvas);
 }
 

@@ -30,6 +30,11 @@ class TFlickerFreePaintBox : public QWidget {
   raster::Pixel Color() const { return color_; }
   void SetColor(raster::Pixel color);
 
+  // Whether the owner's drawing sets every pixel of PaintBox() (no by default): the buffer's part
+  // is then not filled with Color() first, a fill the drawing would only cover again.
+  bool OwnerCoversBox() const { return owner_covers_box_; }
+  void SetOwnerCoversBox(bool covers) { owner_covers_box_ = covers; }
+
   // The paint without a screen: `buffer` becomes width() x height() in Color(), and the handler,
   // when there is one, draws into it. Exceptions of the handler pass through.
   void PaintInto(raster::Bitmap& buffer);
@@ -75,12 +80,14 @@ class TFlickerFreePaintBox : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
-  // Fills `box` of `buffer` with Color() and lets the owner draw, PaintBox() answering `box`
-  // meanwhile: the same for a paint and for PaintInto. Exceptions of the handler pass through.
+  // Fills `box` of `buffer` with Color() (unless the owner covers it) and lets the owner draw,
+  // PaintBox() answering `box` meanwhile: the same for a paint and for PaintInto. Exceptions of
+  // the handler pass through.
   void PaintPart(raster::Bitmap& buffer, raster::Box box);
 
   TFFPaintEvent on_paint_;
   raster::Pixel color_;
+  bool owner_covers_box_ = false;
   // The off-screen buffer. Its pixels shown so far may carry an opaque top byte (0xffRRGGBB), which
   // Qt takes Format_RGB32 to have; a paint fills its part again before the owner draws.
   raster::Bitmap buffer_;

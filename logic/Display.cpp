@@ -62,15 +62,33 @@ void PaintDisplay(Canvas& canvas, const Bitmap& display) {
   canvas.DrawTransparent(0, 0, display, kBlack);
 }
 
-void PaintDisplay(Canvas& canvas, const Bitmap& display, raster::Box box) {
-  Bitmap& buffer = canvas.Target();
+namespace {
+
+// Calls row(buffer's row, display's row, count) for each row of `box` clipped to both bitmaps, the
+// rows starting at the box's left.
+template <class Row>
+void ForEachRowOf(Bitmap& buffer, const Bitmap& display, raster::Box box, Row row) {
   box = raster::Intersect(box, {0, 0, std::min(buffer.Width(), display.Width()),
                                 std::min(buffer.Height(), display.Height())});
-  for (int y = box.top; y < box.bottom; ++y) {
-    raster::Pixel* out = buffer.Row(y);
-    const raster::Pixel* in = display.Row(y);
-    raster::ApplyTransparentRow(out + box.left, in + box.left, box.right - box.left, kBlack);
-  }
+  for (int y = box.top; y < box.bottom; ++y)
+    row(buffer.Row(y) + box.left, display.Row(y) + box.left, box.right - box.left);
+}
+
+}  // namespace
+
+void PaintDisplay(Canvas& canvas, const Bitmap& display, raster::Box box) {
+  ForEachRowOf(canvas.Target(), display, box,
+               [](raster::Pixel* out, const raster::Pixel* in, int n) {
+                 raster::ApplyTransparentRow(out, in, n, kBlack);
+               });
+}
+
+void PaintDisplayOnSurface(Canvas& canvas, const Bitmap& display, raster::Box box,
+                           raster::Pixel surface) {
+  ForEachRowOf(canvas.Target(), display, box,
+               [surface](raster::Pixel* out, const raster::Pixel* in, int n) {
+                 raster::ApplyTransparentRowOver(out, in, n, kBlack, surface);
+               });
 }
 
 bool IsInsideWorkArea(int x, int y) {

@@ -35,6 +35,10 @@ inline void DrawShapeOutline(raster::Canvas& canvas, int left, int top, int kind
 void PaintDisplay(raster::Canvas& canvas, const raster::Bitmap& display);
 // The same for the pixels inside `box` alone; the buffer outside it is untouched.
 void PaintDisplay(raster::Canvas& canvas, const raster::Bitmap& display, raster::Box box);
+// The same onto a box of the buffer not filled yet: black display pixels become `surface`, the
+// colour the filled buffer would have shown through them, in one pass.
+void PaintDisplayOnSurface(raster::Canvas& canvas, const raster::Bitmap& display, raster::Box box,
+                           raster::Pixel surface);
 
 // True when (x, y) lies inside the working area: 0 <= x < 501 and 0 <= y < 434.
 bool IsInsideWorkArea(int x, int y);

@@ -74,4 +74,14 @@ FIGURON_ROW_LOOP void ApplyTransparentRow(Pixel* dst, const Pixel* src, int coun
   }
 }
 
+FIGURON_ROW_LOOP void ApplyTransparentRowOver(Pixel* dst, const Pixel* src, int count,
+                                              Pixel transparent, Pixel background) {
+  transparent &= kRgbMask;
+  background &= kRgbMask;
+  for (int i = 0; i < count; ++i) {
+    const Pixel p = src[i] & kRgbMask;
+    dst[i] = p != transparent ? p : background;
+  }
+}
+
 }  // namespace raster

@@ -28,5 +28,9 @@ bool CombineBitmaps(Bitmap& dst, const Bitmap& a, const Bitmap& b, RasterOp op);
 // Copies every source pixel that is not exactly `transparent` onto the destination and leaves the
 // others; `count` pixels of one row. The row loop of transparent drawing.
 void ApplyTransparentRow(Pixel* dst, const Pixel* src, int count, Pixel transparent);
+// The same onto a row as if it had been filled with `background` first, in one pass: pixels that
+// are `transparent` become `background`, the others are copied.
+void ApplyTransparentRowOver(Pixel* dst, const Pixel* src, int count, Pixel transparent,
+                             Pixel background);
 
 }  // namespace raster

@@ -98,6 +98,41 @@ TEST(FFPBox, APartialPaintShowsThatPartAndTellsTheHandler) {
   }
 }
 
+// An owner that covers the box it is given is shown as it paints it, on the screen and in
+// PaintInto; the buffer is not filled first, so a pixel it leaves keeps what the buffer held.
+TEST(FFPBox, AnOwnerThatCoversTheBoxIsShownAsItPaintsIt) {
+  constexpr raster::Pixel kGreen = raster::Rgb(0, 255, 0);
+  TFlickerFreePaintBox box;
+  box.setGeometry(0, 0, 12, 6);
+  box.SetColor(kSurface);
+  box.SetOwnerCoversBox(true);
+  raster::Pixel colour = kBlue;
+  bool leave_corner = false;
+  box.SetOnPaint([&](QObject*, raster::Canvas& canvas) {
+    const raster::Box part = box.PaintBox();
+    for (int y = part.top; y < part.bottom; ++y)
+      for (int x = part.left; x < part.right; ++x)
+        if (!leave_corner || x != part.left || y != part.top)
+          canvas.Target().SetPixel(x, y, colour);
+  });
+  const raster::Bitmap blue(12, 6, kBlue);
+  raster::Bitmap shown = PaintOverOld(box);
+  EXPECT_TRUE(shown == blue) << testsupport::BitmapDiff(blue, shown) << Legend(shown);
+  raster::Bitmap buffer(1, 1, kOld);
+  box.PaintInto(buffer);
+  EXPECT_TRUE(buffer == blue) << testsupport::BitmapDiff(blue, buffer) << Legend(buffer);
+
+  // The part from (8, 3) in green but its corner, which keeps the blue of the paint before.
+  colour = kGreen;
+  leave_corner = true;
+  shown = PaintOverOld(box, QRegion(8, 3, 4, 3));
+  raster::Bitmap expected(12, 6, kOld);
+  for (int y = 3; y < 6; ++y)
+    for (int x = 8; x < 12; ++x) expected.SetPixel(x, y, kGreen);
+  expected.SetPixel(8, 3, kBlue);
+  EXPECT_TRUE(shown == expected) << testsupport::BitmapDiff(expected, shown) << Legend(shown);
+}
+
 TEST(FFPBox, ColorChangeShowsInTheNextPaintAndInPaintInto) {
   TFlickerFreePaintBox box;
   box.setGeometry(0, 0, 7, 5);

@@ -103,7 +103,8 @@ TEST(Display, NoShapeDrawsNoOutline) {
 }
 
 // Composing or painting one box gives inside it what the whole area's routines give there, and
-// leaves every pixel outside it as it was; a box reaching past the area is clipped to it.
+// leaves every pixel outside it as it was; a box reaching past the area is clipped to it. Painted
+// onto a box not filled yet, the display shows the surface colour where it is black.
 TEST(Display, ABoxIsComposedAndPaintedAsInTheWholeAreaAndNothingOutsideItChanges) {
   constexpr Pixel kStale = raster::Rgb(1, 2, 3);
   const raster::Box boxes[] = {{120, 130, 321, 331},
@@ -127,17 +128,23 @@ TEST(Display, ABoxIsComposedAndPaintedAsInTheWholeAreaAndNothingOutsideItChanges
       Bitmap painted(kWorkAreaWidth, kWorkAreaHeight, kStale);
       Canvas canvas(painted);
       PaintDisplay(canvas, s.display, box);
+      Bitmap on_surface(kWorkAreaWidth, kWorkAreaHeight, kStale);
+      Canvas surface_canvas(on_surface);
+      PaintDisplayOnSurface(surface_canvas, s.display, box, kSurface);
       Bitmap expected_composed(kWorkAreaWidth, kWorkAreaHeight, kStale);
       Bitmap expected_painted(kWorkAreaWidth, kWorkAreaHeight, kStale);
+      Bitmap expected_on_surface(kWorkAreaWidth, kWorkAreaHeight, kStale);
       for (int y = 0; y < kWorkAreaHeight; ++y)
         for (int x = 0; x < kWorkAreaWidth; ++x) {
           if (!inside(x, y)) continue;
           const Pixel shown = s.display.PixelAt(x, y);
           expected_composed.SetPixel(x, y, shown);
           if (shown != kBlack) expected_painted.SetPixel(x, y, shown);
+          expected_on_surface.SetPixel(x, y, shown != kBlack ? shown : kSurface);
         }
       EXPECT_EQ(testsupport::BitmapDiff(expected_composed, composed), "");
       EXPECT_EQ(testsupport::BitmapDiff(expected_painted, painted), "");
+      EXPECT_EQ(testsupport::BitmapDiff(expected_on_surface, on_surface), "");
     }
   }
 }
