@@ -1,6 +1,7 @@
 #include "dialogs/Unit7.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -44,13 +45,24 @@ QFont DialogFont() {
   return font;
 }
 
+// A text view lays its empty document out as it is made, in the application's font, which nothing
+// shows at start-up: made while that is `font_in_use` instead (a font already loaded), it opens no
+// font file for nothing. The view itself takes the dialog's font as ever.
+QTextEdit* MakeTextView(QWidget* dialog, const QFont& font_in_use) {
+  const QFont application_font = QGuiApplication::font();
+  QGuiApplication::setFont(font_in_use);
+  auto* view = new QTextEdit(dialog);
+  QGuiApplication::setFont(application_font);
+  return view;
+}
+
 }  // namespace
 
 TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm(parent, 391, 380) {
   setObjectName(QStringLiteral("Form7"));
   setFont(DialogFont());
 
-  RichEdit1 = new QTextEdit(this);
+  RichEdit1 = MakeTextView(this, parent ? parent->font() : DialogFont());
   RichEdit1->setGeometry(10, 10, 371, 301);
   RichEdit1->setReadOnly(true);
   // Always there, so every page wraps at the same width.
