@@ -94,10 +94,16 @@ void TFlickerFreePaintBox::paintEvent(QPaintEvent* event) {
       for (int x = box.left; x < box.right; ++x) row[x] |= kOpaque;
     }
   }
-  // The painted part in one opaque copy, straight from the buffer; Qt clips it to the region.
-  const QImage shown(reinterpret_cast<const uchar*>(buffer_.Data()), width(), height(),
-                     width() * static_cast<int>(sizeof(raster::Pixel)), QImage::Format_RGB32);
-  painter.drawImage(dirty.topLeft(), shown, dirty);
+  {
+    // The painted part in one opaque copy, straight from the buffer; Qt clips it to the region.
+    const QImage shown(reinterpret_cast<const uchar*>(buffer_.Data()), width(), height(),
+                       width() * static_cast<int>(sizeof(raster::Pixel)), QImage::Format_RGB32);
+    painter.drawImage(dirty.topLeft(), shown, dirty);
+  }
+  // Every paint fills its part again before it is shown, so nothing of the buffer is needed
+  // between paints: after a paint of the whole control it goes back to the system, and only the
+  // rows that small paints (a stamp's, the outline's) touch are held between them.
+  if (dirty == rect()) buffer_ = raster::Bitmap();
 }
 
 void TFlickerFreePaintBox::mousePressEvent(QMouseEvent* event) {

@@ -15,8 +15,8 @@ using TFFPaintEvent = std::function<void(QObject* sender, raster::Canvas& canvas
 // buffer with the control's colour, lets the owner draw into the buffer, and copies that part onto
 // the control in one opaque step. The background is never erased first, and the control is not in
 // the Tab order unless its owner gives it a focus policy; with the focus it passes the keys it gets
-// to its owner. The buffer is kept from paint to paint and shown as it is, so a paint allocates
-// nothing and copies only the pixels it shows.
+// to its owner. The buffer is kept from paint to paint and shown as it is, so a small paint
+// allocates nothing and copies only the pixels it shows; a paint of the whole control lets it go.
 class TFlickerFreePaintBox : public QWidget {
   Q_OBJECT
 
@@ -88,8 +88,9 @@ class TFlickerFreePaintBox : public QWidget {
   TFFPaintEvent on_paint_;
   raster::Pixel color_;
   bool owner_covers_box_ = false;
-  // The off-screen buffer. Its pixels shown so far may carry an opaque top byte (0xffRRGGBB), which
-  // Qt takes Format_RGB32 to have; a paint fills its part again before the owner draws.
+  // The off-screen buffer, made (black) by a paint that finds none. Its pixels shown so far may
+  // carry an opaque top byte (0xffRRGGBB), which Qt takes Format_RGB32 to have; a paint fills its
+  // part again before the owner draws.
   raster::Bitmap buffer_;
   std::optional<raster::Box> painting_;
   bool left_pressed_ = false;  // a left press started inside and has not been released yet

@@ -31,14 +31,18 @@ void TShape::SetCornerEllipse(QSize size) {
   update();
 }
 
-raster::Bitmap TShape::Render(raster::Pixel outside) const {
-  raster::Bitmap bitmap(width(), height(), outside);
+raster::Bitmap TShape::Render(raster::Pixel outside) const { return RenderPart(rect(), outside); }
+
+raster::Bitmap TShape::RenderPart(const QRect& part, raster::Pixel outside) const {
+  raster::Bitmap bitmap(part.width(), part.height(), outside);
   raster::Canvas canvas(bitmap);
   canvas.SetPenColor(pen_);
   canvas.SetBrushColor(brush_);
   const QSize corner = CornerEllipse();
-  // Rounded rectangle over the whole box (0, 0, W, H): pen outline, brush inside.
-  canvas.RoundRect(0, 0, width(), height(), corner.width(), corner.height());
+  // Rounded rectangle over the whole box (0, 0, W, H), moved so that the part's corner is the
+  // bitmap's: pen outline, brush inside; the canvas clips the rest.
+  canvas.RoundRect(-part.left(), -part.top(), width() - part.left(), height() - part.top(),
+                   corner.width(), corner.height());
   return bitmap;
 }
 
@@ -46,9 +50,13 @@ void TShape::paintEvent(QPaintEvent* event) {
   // A key colour that is neither the pen's nor the brush's marks the pixels left outside.
   raster::Pixel key = raster::Rgb(255, 0, 255);
   while (key == pen_ || key == brush_) key = (key + 1) & raster::kRgbMask;
-  // Made for each paint and not kept: the shape is rarely painted, and then quickly.
-  const QImage shown = ToMaskedQImage(Render(key), key);
+  // The part to paint a band of rows at a time, each drawn for the paint alone: the shape is
+  // rarely painted, and no paint needs a picture of the whole control (348 KB for the panel's).
+  constexpr int kBandRows = 32;
   const QRect part = event->rect() & rect();
   QPainter painter(this);
-  painter.drawImage(part.topLeft(), shown, part);
+  for (int top = part.top(); top <= part.bottom(); top += kBandRows) {
+    const QRect band(part.left(), top, part.width(), std::min(kBandRows, part.bottom() + 1 - top));
+    painter.drawImage(band.topLeft(), ToMaskedQImage(RenderPart(band, key), key));
+  }
 }

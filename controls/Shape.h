@@ -26,6 +26,8 @@ class TShape : public QWidget {
 
   // The shape as drawn, width() x height(); pixels outside the outline are `outside`.
   raster::Bitmap Render(raster::Pixel outside) const;
+  // The part of Render inside `part` (within the control), as a bitmap of the part's size.
+  raster::Bitmap RenderPart(const QRect& part, raster::Pixel outside) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

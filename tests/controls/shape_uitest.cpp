@@ -60,6 +60,35 @@ TEST_F(ShapeOnParent, ShowsExactlyTheCanvasRoundRectWithTheOutsideTransparent) {
   EXPECT_TRUE(shown == expected) << testsupport::BitmapDiff(expected, shown);
 }
 
+// A paint of part of the shape, as the clock's label over it asks for every second, shows that
+// part as the whole shape has it, whatever rows and columns the part cuts through.
+TEST_F(ShapeOnParent, APartIsShownAsTheWholeShapeHasIt) {
+  const raster::Bitmap whole = shape_.Render(kBehind);
+  const QRect parts[] = {QRect(0, 0, 160, 544), QRect(41, 70, 80, 20), QRect(0, 500, 30, 44),
+                         QRect(150, 3, 10, 100), QRect(7, 31, 1, 1)};
+  for (const QRect& part : parts) {
+    SCOPED_TRACE(testing::Message() << "part at " << part.x() << "," << part.y() << " size "
+                                    << part.width() << " x " << part.height());
+    const raster::Bitmap rendered = shape_.RenderPart(part, kBehind);
+    raster::Bitmap expected(part.width(), part.height());
+    raster::Canvas(expected).DrawWithOp(-part.left(), -part.top(), whole,
+                                        raster::RasterOp::SrcCopy);
+    EXPECT_TRUE(rendered == expected) << testsupport::BitmapDiff(expected, rendered);
+
+    QImage screen(160, 544, QImage::Format_RGB32);
+    screen.fill(Qt::green);
+    shape_.render(&screen, part.topLeft(), QRegion(part), QWidget::RenderFlags());
+    const raster::Bitmap shown = FromQImage(screen.copy(part));
+    raster::Bitmap on_green(part.width(), part.height());
+    for (int y = 0; y < part.height(); ++y)
+      for (int x = 0; x < part.width(); ++x)
+        on_green.SetPixel(
+            x, y,
+            expected.PixelAt(x, y) == kBehind ? raster::Rgb(0, 255, 0) : expected.PixelAt(x, y));
+    EXPECT_TRUE(shown == on_green) << testsupport::BitmapDiff(on_green, shown);
+  }
+}
+
 TEST_F(ShapeOnParent, KeyColourNeverHidesAPenOrBrushOfTheSameValue) {
   // Magenta is the first choice for marking the outside; a magenta brush must still show.
   const raster::Pixel magenta = raster::Rgb(255, 0, 255);
