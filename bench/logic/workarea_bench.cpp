@@ -1,7 +1,7 @@
 // The working area's share of a stamp, without a window: the stamp itself (the XOR of a circle
 // into a picture of earlier circles, what it changed, whether the picture is empty, the display's
-// box composed again), and the paint of that box into the area's buffer (the surface colour, then
-// the display over it), against a plain copy of the box, the least a repaint can do.
+// box composed again), and the paint of that box into the area's buffer (the display over the
+// surface colour), against a plain copy of the box, the least a repaint can do.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,18 +33,16 @@ void BM_StampXorCircle(benchmark::State& state) {
 }
 BENCHMARK(BM_StampXorCircle);
 
-// The paint of one stamp's box: the buffer's part in the surface colour, the display over it.
+// The paint of one stamp's box: the display over the surface colour into the buffer's part.
 void BM_PaintStampBox(benchmark::State& state) {
   const figuron::TWorkArea area = CirclesAlongTheMiddle();
   raster::Bitmap buffer(kWorkAreaWidth, kWorkAreaHeight);
   raster::Canvas canvas(buffer);
-  canvas.SetBrushColor(figuron::kSurface);
   int x = 100;
   for (auto _ : state) {
     const raster::Box box = raster::Intersect(figuron::ShapeBoxAt(NextX(x), 217),
                                               {0, 0, kWorkAreaWidth, kWorkAreaHeight});
-    canvas.FillRect(box.left, box.top, box.right, box.bottom);
-    figuron::PaintDisplay(canvas, area.Display(), box);
+    figuron::PaintDisplayOnSurface(canvas, area.Display(), box, figuron::kSurface);
     benchmark::DoNotOptimize(buffer.Data());
   }
 }
