@@ -11,15 +11,16 @@ HRESULT IOwnerObject::QueryInterface(const QUuid& iid, void** object) {
 IOwnerObject* OwnerObjectOf(QObject* object) { return qobject_cast<IOwnerObject*>(object); }
 
 QObject* FindOwnerForm(const IOwnerObject* object) {
-  const QString name = Classes::ClassName(object ? object->GetSelf() : nullptr);
+  // The class's name only for an error: every stored macro step asks for its form as it is read.
+  const auto name = [object] { return Classes::ClassName(object ? object->GetSelf() : nullptr); };
   QObject* owner = object ? object->GetOwner() : nullptr;
   IOwnerObject* link = object ? object->GetOwnerObject() : nullptr;
   if (!owner && !link)
-    throw EOwnedObject(QStringLiteral("Class %1: Object does not have an owner.").arg(name));
+    throw EOwnedObject(QStringLiteral("Class %1: Object does not have an owner.").arg(name()));
   if (Classes::IsForm(owner)) return owner;
   // One link up; each link answers by its own GetOwnerForm.
   if (QObject* form = link ? link->GetOwnerForm() : nullptr) return form;
-  throw EOwnedObject(QStringLiteral("Class %1: Owner did not return any form.").arg(name));
+  throw EOwnedObject(QStringLiteral("Class %1: Owner did not return any form.").arg(name()));
 }
 
 QObject* TOwnedObject::GetOwnerForm() const { return FindOwnerForm(this); }

@@ -66,8 +66,12 @@ std::vector<TMethodCode> PublishedMethods(const QMetaObject* cls) {
 
 TMethodCode FindPublishedMethod(const QMetaObject* cls, const QString& name) {
   const QByteArray wanted = name.left(kMaxMethodName).toUtf8();
-  for (const TMethodCode& code : PublishedMethods(cls))
-    if (SameAsciiText(MethodAt(code).name(), wanted)) return code;
+  // In the table's order, without making the table: a stored form looks up every step's method.
+  for (const QMetaObject* meta = cls; meta; meta = meta->superClass())
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+      const QMetaMethod method = meta->method(i);
+      if (Published(method) && SameAsciiText(method.name(), wanted)) return {meta, i};
+    }
   return {};
 }
 
