@@ -254,10 +254,15 @@ void Flood(Bitmap& bitmap, int x, int y, Pixel p, Inside inside) {
     std::fill(row + lo, row + hi + 1, p);
     std::uint8_t* marks = done.data() + static_cast<std::size_t>(s.y) * w;
     std::fill(marks + lo, marks + hi + 1, std::uint8_t{1});
+    // A seed for each run of open pixels next to the span, at the run's left end.
     for (int ny : {s.y - 1, s.y + 1}) {
       if (ny < 0 || ny >= h) continue;
-      for (int cx = lo; cx <= hi; ++cx)
-        if (open(cx, ny) && (cx == lo || !open(cx - 1, ny))) seeds.push_back({cx, ny});
+      bool left_open = false;
+      for (int cx = lo; cx <= hi; ++cx) {
+        const bool here = open(cx, ny);
+        if (here && !left_open) seeds.push_back({cx, ny});
+        left_open = here;
+      }
     }
   }
 }
