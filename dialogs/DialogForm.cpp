@@ -3,11 +3,13 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
+#include <map>
+#include <utility>
 
-#include "logic/ButtonFace.h"
-#include "logic/Colors.h"
 #include "controls/LMDImageList.h"
 #include "controls/LMDMMButton.h"
+#include "logic/ButtonFace.h"
+#include "logic/Colors.h"
 #include "objects/Component.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
@@ -19,6 +21,15 @@ int AddDrawnButtonFaces(TLMDImageList& images, int width) {
   images.Add(list, figuron::MakeButtonFace(width, 40, true, clBtnFace, system), figuron::kWhite);
   images.Add(list, figuron::MakeButtonFace(width, 40, false, clBtnShadow, system), figuron::kWhite);
   return list;
+}
+
+const TLMDImageList& SharedDrawnButtonFaces(int width) {
+  static std::map<int, TLMDImageList> lists;
+  const auto found = lists.find(width);
+  if (found != lists.end()) return found->second;
+  TLMDImageList faces;
+  AddDrawnButtonFaces(faces, width);
+  return lists.emplace(width, std::move(faces)).first->second;
 }
 
 TDialogForm::TDialogForm(QWidget* parent, int client_width, int client_height)

@@ -12,6 +12,11 @@ class TLMDMMButton;
 // the narrower "Показать".
 int AddDrawnButtonFaces(TLMDImageList& images, int width);
 
+// A list of its own holding only the faces AddDrawnButtonFaces makes for `width` (list 0),
+// painted on the first call for that width and kept until the process ends, so that every dialog
+// made afterwards shows the same faces without painting them again. User-interface thread only.
+const TLMDImageList& SharedDrawnButtonFaces(int width);
+
 // What the trainer's dialogs share: a fixed client area in the button-face colour and the big
 // font, a dialog border with only the close box, and a modal show centred over the main window.
 // Closing hides the dialog; the form is kept and reused.

@@ -26,6 +26,17 @@ QFont DialogFont() {
   return font;
 }
 
+// The stored form, parsed once: it is a constant of the program, read into every dialog made.
+const Classes::TComponentResource& StoredForm() {
+  static const Classes::TComponentResource form = [] {
+    QFile stored(QString::fromLatin1(TForm7::kFormResource));
+    if (!stored.open(QIODevice::ReadOnly))
+      throw EReadError(QStringLiteral("Resource %1 not found").arg(stored.fileName()));
+    return Classes::ObjectTextToResource(stored.readAll());
+  }();
+  return form;
+}
+
 }  // namespace
 
 TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm(parent, 391, 380) {
@@ -45,8 +56,7 @@ TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm
   OwnComponent(LMDMMButton1, "LMDMMButton1");
   // "Показать" fits beside "ОК", which keeps its place: a narrower button with faces of its
   // width, painted as the main window paints the faces of "ОК".
-  const int show_list = AddDrawnButtonFaces(show_faces_, kShowWidth);
-  LMDMMButton2 = MakeFacedButton(&show_faces_, show_list, QStringLiteral("Показать"),
+  LMDMMButton2 = MakeFacedButton(&SharedDrawnButtonFaces(kShowWidth), 0, QStringLiteral("Показать"),
                                  QRect(kShowLeft, 325, kShowWidth, 40));
   connect(LMDMMButton2, &TLMDMMButton::Click, this, &TForm7::LMDMMButton2Click);
   LMDMMButton2->hide();
@@ -55,10 +65,7 @@ TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm
   Docs1 = new TDocs(this);
   Docs1->SetName(QStringLiteral("Docs1"));
 
-  QFile stored(QString::fromLatin1(kFormResource));
-  if (!stored.open(QIODevice::ReadOnly))
-    throw EReadError(QStringLiteral("Resource %1 not found").arg(stored.fileName()));
-  Classes::ReadComponentRes(Classes::ObjectTextToResource(stored.readAll()), this);
+  Classes::ReadComponentRes(StoredForm(), this);
 }
 
 void TForm7::showEvent(QShowEvent* event) {

@@ -3,12 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
-#include "controls/LMDImageList.h"
 #include "dialogs/DialogForm.h"
 #include "objects/Component.h"
 
 class QTextEdit;
 class TDocs;
+class TLMDImageList;
 class TLMDMMButton;
 
 // The help-page dialog: one of the three stored help pages in a read-only rich-text view and an
@@ -60,5 +60,4 @@ class TForm7 : public TClosingDialogForm, public TCustomForm {
 
  private:
   bool demonstration_asked_ = false;
-  TLMDImageList show_faces_;  // the faces of "Показать", made to its width
 };

@@ -4,15 +4,18 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <functional>
 #include <vector>
 
-#include "logic/Names.h"
+#include "controls/LMDMMButton.h"
 #include "dialogs/DialogHarness.h"
 #include "docs/component/DocsComponent.h"
+#include "logic/Names.h"
+#include "platform/Fonts.h"
 #include "tests/docs/DocsTesting.h"
 
 namespace {
@@ -243,6 +246,42 @@ TEST_F(Form7Test, OkShowsTheMainWindowsFaces) {
   dialog_.show();
   dialogtest::ExpectButtonShowsFaces(dialog_, *dialog_.LMDMMButton1, {125, 325}, faces_);
   dialog_.hide();
+}
+
+// What `widget` shows at device pixel ratio `ratio`.
+QImage Rendered(QWidget& widget, int ratio) {
+  QImage image(widget.size() * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  widget.render(&image);
+  return image;
+}
+
+// "Показать" takes its faces from a list that every help dialog shares: a dialog made after
+// another is gone shows what the first showed, and the button shows what one with faces painted
+// for it alone shows, at pixel ratios 1 and 2.
+TEST(Form7SharedFaces, ADialogMadeAfterAnotherShowsTheSamePixels) {
+  TLMDImageList main_faces;
+  dialogtest::AddMainWindowFaces(main_faces);
+  TLMDImageList own_faces;
+  const int own_list = AddDrawnButtonFaces(own_faces, 104);
+  for (const int ratio : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << "pixel ratio " << ratio);
+    std::vector<QImage> shown;
+    for (int made = 0; made < 2; ++made) {
+      TForm7 dialog(&main_faces);
+      dialog.LMDMMButton2->show();
+      shown.push_back(Rendered(dialog, ratio));
+    }
+    EXPECT_TRUE(shown[0] == shown[1]) << "the second dialog shows other pixels";
+
+    TLMDMMButton alone;
+    alone.setGeometry(280, 325, 104, 40);
+    alone.SetCaption(QStringLiteral("Показать"));
+    alone.setFont(BigFont());
+    alone.UseFaces(&own_faces, own_list);
+    const QRect area(QPoint(280, 325) * ratio, alone.size() * ratio);
+    EXPECT_TRUE(shown[1].copy(area) == Rendered(alone, ratio)) << "\"Показать\" shows other faces";
+  }
 }
 
 }  // namespace
