@@ -40,6 +40,8 @@ namespace Classes {
 
 TMethodCode FindPublishedMethod(const QMetaObject* cls, const QString& name) {
   const QByteArray wanted = name.left(kMaxMethodName).toUtf8();
+  // No method has an empty name, and most macro steps name no method: they end here.
+  if (wanted.isEmpty()) return {};
   for (const QMetaObject* meta = cls; meta; meta = meta->superClass())
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
       const QMetaMethod method = meta->method(i);
