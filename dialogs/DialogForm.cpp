@@ -5,10 +5,10 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "logic/ButtonFace.h"
-#include "logic/Colors.h"
 #include "controls/LMDImageList.h"
 #include "controls/LMDMMButton.h"
+#include "logic/ButtonFace.h"
+#include "logic/Colors.h"
 #include "objects/Component.h"
 #include "platform/Application.h"
 #include "platform/DrawnFrame.h"

@@ -26,15 +26,6 @@ std::optional<QByteArray>& HelpFormOverride() {
   return text;
 }
 
-// The stored form the dialog reads; EReadError when the embedded one is missing.
-QByteArray StoredForm() {
-  if (HelpFormOverride()) return *HelpFormOverride();
-  QFile stored(QString::fromLatin1(TForm7::kFormResource));
-  if (!stored.open(QIODevice::ReadOnly))
-    throw EReadError(QStringLiteral("Resource %1 not found").arg(stored.fileName()));
-  return stored.readAll();
-}
-
 // Courier New, character height 16, normal weight: the dialog's own font, used by the view.
 QFont DialogFont() {
   QFont font(QStringLiteral("Courier New"));
@@ -42,6 +33,24 @@ QFont DialogFont() {
   font.setPixelSize(16);
   font.setBold(false);
   return font;
+}
+
+// The stored form the dialog reads, parsed: the embedded one once, as it is a constant of the
+// program read into every dialog made; a replacement given for tests each time. EReadError when
+// the embedded one is missing.
+const Classes::TComponentResource& StoredForm() {
+  if (HelpFormOverride()) {
+    static Classes::TComponentResource replacement;
+    replacement = Classes::ObjectTextToResource(*HelpFormOverride());
+    return replacement;
+  }
+  static const Classes::TComponentResource form = [] {
+    QFile stored(QString::fromLatin1(TForm7::kFormResource));
+    if (!stored.open(QIODevice::ReadOnly))
+      throw EReadError(QStringLiteral("Resource %1 not found").arg(stored.fileName()));
+    return Classes::ObjectTextToResource(stored.readAll());
+  }();
+  return form;
 }
 
 }  // namespace
@@ -72,7 +81,7 @@ TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm
   Docs1 = new TDocs(this);
   Docs1->SetName(QStringLiteral("Docs1"));
 
-  Classes::ReadComponentRes(Classes::ObjectTextToResource(StoredForm()), this);
+  Classes::ReadComponentRes(StoredForm(), this);
 }
 
 void TForm7::showEvent(QShowEvent* event) {
