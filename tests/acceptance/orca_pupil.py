@@ -245,16 +245,25 @@ def play(pupil, failures):
     if len(help_page.split()) < 20:
         failures.append("the help page was not read as it opened: %r" % help_page)
     else:
-        # The same page again, line by line with the caret, until its last word is heard.
+        # The same page again, line by line with the caret, until its last word is heard. Orca
+        # may read the line the caret stands on as the view takes the focus, late on a slow
+        # machine, together with the line the first arrow reaches: every line said after a key
+        # counts, and the heading is the page's first line, said before the first arrow or not.
         read = []
         last_word = help_page.split()[-1]
+        heading = help_page.split()[0]
         for _ in range(20):
             pupil.press("Down")
-            line = pupil.expect(r"^(?!только для чтения).+", 4, "a line of the help page").group(0)
-            read.append(line)
-            if line.split()[-1:] == [last_word]:
+            pupil.expect(r"^(?!только для чтения).+", 4, "a line of the help page")
+            pupil.listen(KEY_GAP)
+            lines = [u for u in pupil.heard[pupil.mark:] if not u.startswith("только для чтения")]
+            read += lines
+            if " ".join(lines).split()[-1:] == [last_word]:
                 break
-        if " ".join(" ".join(read).split()) != " ".join(help_page.split()[1:]):
+        words = " ".join(read).split()
+        if words[:1] == [heading + "."]:
+            words = words[1:]
+        if words != help_page.split()[1:]:
             failures.append("the lines read with the arrows are not the page said as it opened: "
                             "%r vs %r" % (read, help_page))
     pupil.press("Return")
