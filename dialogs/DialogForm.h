@@ -12,6 +12,9 @@ class TLMDMMButton;
 // the narrower "Показать".
 int AddDrawnButtonFaces(TLMDImageList& images, int width);
 
+// The caption of the buttons that close a dialog, "ОК", in the trainer's language.
+QString OkCaption();
+
 // What the trainer's dialogs share: a fixed client area in the button-face colour and the big
 // font, a dialog border with only the close box, and a modal show centred over the main window.
 // Closing hides the dialog; the form is kept and reused.

@@ -10,6 +10,7 @@
 #include "objects/Exceptions.h"
 #include "objects/Filer.h"
 #include "objects/MessageSink.h"
+#include "platform/Translations.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::optional<QByteArray>& HelpFormOverride() {
 // The stored form the dialog reads; EReadError when the embedded one is missing.
 QByteArray StoredForm() {
   if (HelpFormOverride()) return *HelpFormOverride();
-  QFile stored(QString::fromLatin1(TForm7::kFormResource));
+  QFile stored(TForm7::FormResource(CurrentLanguage()));
   if (!stored.open(QIODevice::ReadOnly))
     throw EReadError(QStringLiteral("Resource %1 not found").arg(stored.fileName()));
   return stored.readAll();
@@ -55,12 +56,12 @@ TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm
   RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
   OwnComponent(RichEdit1, "RichEdit1");
 
-  LMDMMButton1 = MakeCloseButton(faces, QStringLiteral("ОК"), 125, 325);
+  LMDMMButton1 = MakeCloseButton(faces, OkCaption(), 125, 325);
   OwnComponent(LMDMMButton1, "LMDMMButton1");
   // "Показать" fits beside "ОК", which keeps its place: a narrower button with faces of its
   // width, painted as the main window paints the faces of "ОК".
   const int show_list = AddDrawnButtonFaces(show_faces_, kShowWidth);
-  LMDMMButton2 = MakeFacedButton(&show_faces_, show_list, QStringLiteral("Показать"),
+  LMDMMButton2 = MakeFacedButton(&show_faces_, show_list, tr("Показать"),
                                  QRect(kShowLeft, 325, kShowWidth, 40));
   connect(LMDMMButton2, &TLMDMMButton::Click, this, &TForm7::LMDMMButton2Click);
   LMDMMButton2->hide();
@@ -102,7 +103,10 @@ void TForm7::ShowDemonstration() {
   try {
     RunLiveDemo(Docs1);
   } catch (const Exception& e) {
-    Classes::ShowMessage(e.Message());
+    // The component's own message stays as it is, English; a line in the trainer's language
+    // says what happened.
+    Classes::ShowMessage(
+        tr("Демонстрация остановлена из-за ошибки в её шагах.\n%1").arg(e.Message()));
   }
 }
 
@@ -115,6 +119,11 @@ QByteArray TForm7::WriteFormText() {
   form.properties.push_back({"Caption", std::move(*caption.Value()), 0});
   form.children.push_back(Classes::WriteComponentRes(Docs1->Name(), Docs1).object);
   return Classes::FormatTextForm(form);
+}
+
+QString TForm7::FormResource(const QString& language) {
+  const QString own = QStringLiteral(":/resources/forms/%1/Unit7.txt").arg(language);
+  return QFile::exists(own) ? own : QString::fromLatin1(kFormResource);
 }
 
 void SetHelpFormOverride(std::optional<QByteArray> text) { HelpFormOverride() = std::move(text); }

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
-#include <string_view>
 
 #include "logic/Names.h"
 #include "logic/TargetTable.h"
@@ -26,11 +26,16 @@ inline constexpr std::array<HintRow, TargetTable.size()> HintTable = [] {
   return rows;
 }();
 
+// How a name of the table is written in the language shown (UTF-8); by default as the table has it.
+using NameWriter = std::function<std::string(const TText& name)>;
+std::string SourceName(const TText& name);
+
 // The hint text of a row: shape 1, then operation and shape of every further step present, all
-// joined by two spaces, e.g. "треугольник  ИЛИ  круг". Operation 1 is not shown.
-std::string HintText(const HintRow& row);
+// joined by two spaces, e.g. "треугольник  ИЛИ  круг". Operation 1 is not shown. The hint is a
+// formula read from left to right, the same in every language: only the names are translated.
+std::string HintText(const HintRow& row, const NameWriter& name = SourceName);
 
 // The hint text of a task and variant; throws std::out_of_range outside 1..5.
-std::string HintText(int task, int variant);
+std::string HintText(int task, int variant, const NameWriter& name = SourceName);
 
 }  // namespace figuron

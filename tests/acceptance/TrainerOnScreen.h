@@ -17,10 +17,10 @@
 namespace acceptance {
 
 // Titles of the dialogs the trainer opens, as the window system holds them.
-inline const std::string kFreeModeHelpTitle{figuron::kFreeModeHelp.caption};
-inline const std::string kReferenceHelpTitle{figuron::kReferenceHelp.caption};
-inline const std::string kMethodsHelpTitle{figuron::kMethodsHelp.caption};
-inline const std::string kHintTitle{figuron::kHintCaption};
+inline const std::string kFreeModeHelpTitle{figuron::kFreeModeHelp.caption.source};
+inline const std::string kReferenceHelpTitle{figuron::kReferenceHelp.caption.source};
+inline const std::string kMethodsHelpTitle{figuron::kMethodsHelp.caption.source};
+inline const std::string kHintTitle{figuron::kHintCaption.source};
 
 // Places in the main window's client area (792 x 554 at ratio 1, below the menu bar).
 struct ClientPoint {

@@ -15,9 +15,6 @@
 
 #include "app/Accessibility.h"
 #include "app/Unit1.h"
-#include "logic/Names.h"
-#include "logic/OperationKind.h"
-#include "logic/Shapes.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
 #include "controls/LMDBackPanel.h"
@@ -28,6 +25,9 @@
 #include "controls/Shape.h"
 #include "controls/SpeedButton.h"
 #include "dialogs/Unit7.h"
+#include "logic/Names.h"
+#include "logic/OperationKind.h"
+#include "logic/Shapes.h"
 #include "support/ModalCloser.h"
 #include "support/TrainerFixture.h"
 
@@ -42,7 +42,7 @@ QString Spoken(QWidget* widget, QAccessible::Text text = QAccessible::Name) {
   return accessible ? accessible->text(text) : QStringLiteral("<no accessible interface>");
 }
 
-QString Text(std::string_view name) { return QString::fromUtf8(name); }
+QString Text(figuron::TText name) { return QString::fromUtf8(name.source); }
 
 std::string Describe(QWidget* widget) {
   return std::string(widget->metaObject()->className()) + " at (" + std::to_string(widget->x()) +

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "logic/Hints.h"
 
@@ -78,6 +79,16 @@ TEST(HintText, JoinsEveryPresentStep) {
             "круг  И  звезда  ИСКЛЮЧАЮЩЕЕ ИЛИ  квадрат");
 }
 
+// Each name goes through the writer of the language shown; the joints and the order stay.
+TEST(HintText, WritesEachNameInTheLanguageShown) {
+  const NameWriter marked = [](const TText& name) {
+    return std::string("<") + name.context + ":" + name.source + ">";
+  };
+  EXPECT_EQ(HintText(5, 2, marked),
+            "<Names:квадрат>  <Names:НЕ>  <Names:треугольник>  <Names:НЕ>  <Names:треугольник>  "
+            "<Names:НЕ>  <Names:квадрат>");
+}
+
 TEST(HintText, RejectsTaskOrVariantOutsideTheTable) {
   const std::pair<int, int> outside[] = {{0, 1}, {6, 1}, {1, 0}, {1, 6}, {-1, -1}};
   for (auto [task, variant] : outside) {
@@ -86,11 +97,11 @@ TEST(HintText, RejectsTaskOrVariantOutsideTheTable) {
 }
 
 TEST(HintNames, KindsOutsideTheirRangeHaveNoName) {
-  EXPECT_EQ(ShapeName(skSquare), "квадрат");
-  EXPECT_EQ(ShapeName(skStar), "звезда");
-  EXPECT_EQ(OperationName(okXor), "ИСКЛЮЧАЮЩЕЕ ИЛИ");
-  for (int kind : {0, 6, -1}) EXPECT_TRUE(ShapeName(ShapeKind(kind)).empty()) << kind;
-  for (int kind : {0, 5, -1}) EXPECT_TRUE(OperationName(OperationKind(kind)).empty()) << kind;
+  EXPECT_STREQ(ShapeName(skSquare).source, "квадрат");
+  EXPECT_STREQ(ShapeName(skStar).source, "звезда");
+  EXPECT_STREQ(OperationName(okXor).source, "ИСКЛЮЧАЮЩЕЕ ИЛИ");
+  for (int kind : {0, 6, -1}) EXPECT_STREQ(ShapeName(ShapeKind(kind)).source, "") << kind;
+  for (int kind : {0, 5, -1}) EXPECT_STREQ(OperationName(OperationKind(kind)).source, "") << kind;
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace {
 
 TEST(Translations, QtsOwnTextsAreRussianInAnEnglishLocale) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  ASSERT_TRUE(InstallRussianTranslations()) << "Qt's Russian translations are not installed";
+  ASSERT_TRUE(InstallTranslations(QStringLiteral("ru")))
+      << "Qt's Russian translations are not installed";
   QTextEdit view;
   view.setReadOnly(true);
   view.setPlainText(QStringLiteral("Текст"));
