@@ -53,7 +53,10 @@ tests=$(find "$work/build" -type f \( -name '*_tests' -o -name '*_uitests' -o -n
 # Each generated resource with the source it is made from.
 resources=$work/build/resources
 changes=(
-  "resources/help/page1.rtf:$resources/forms/Unit7.txt"
+  "resources/help/ru/page1.help:$resources/forms/Unit7.txt"
+  "resources/help/en/page1.help:$resources/forms/en/Unit7.txt"
+  "resources/help/page1.demo:$resources/forms/en/Unit7.txt"
+  "translations/figuron_en.ts:$work/build/translations/figuron_en.qm"
   "logic/TargetTable.cpp:$resources/bitmap/TEST34.bmp"
   "tools/sounds/MakeSounds.cpp:$resources/sound/SOUND2.wav"
   "tools/emblem/Emblem.cpp:$resources/bitmap/EMBLEM.bmp"
