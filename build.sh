@@ -11,11 +11,11 @@ cd "$(dirname "$0")"
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libpulse-dev libasound2-dev
+  qt6-base-dev qt6-base-private-dev libwayland-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libpulse-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool libx11-dev libxtst-dev libxcb1-dev libxcb-randr0-dev libxcb-damage0-dev pulseaudio pulseaudio-utils fonts-liberation2 fontconfig
   dbus-daemon dbus-bin at-spi2-core python3 python3-gi gir1.2-atspi-2.0
-  qt6-wayland weston openbox
+  qt6-wayland weston mutter openbox
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
   debhelper lintian man-db

@@ -34,6 +34,7 @@
 #include "logic/Targets.h"
 #include "platform/Application.h"
 #include "platform/Cursor.h"
+#include "platform/DrawnFrame.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Modality.h"
@@ -347,6 +348,7 @@ void TForm1::FormCreate() {
   // Fixed size, the client area exactly 792 x 554 below the menu, centred on the desktop.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  DrawFrameOnWayland(this);
   adjustSize();
   setFixedSize(sizeHint());
   if (QScreen* screen = this->screen())

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "controls/AliasedText.h"
 #include "controls/LMDImageList.h"
 #include "platform/SystemColors.h"
 
@@ -90,21 +91,17 @@ void TLMDMMButton::paintEvent(QPaintEvent*) {
   }
 
   // The caption, one line centred in the button (moved by (1, 1) while held), without
-  // antialiasing so that every text pixel has exactly the pen colour.
-  QFont caption_font = font();
-  caption_font.setStyleStrategy(QFont::NoAntialias);
-  painter.setFont(caption_font);
+  // antialiasing so that every text pixel has exactly the pen colour. Disabled, it is classic
+  // embossed text: a highlight copy at (+1, +1) under the shadow-coloured caption.
   constexpr int kFlags = Qt::AlignCenter | Qt::TextSingleLine;
   const QRect box = State() == msDown ? rect().translated(1, 1) : rect();
   if (State() == msDisabled) {
-    // Classic embossed text: a highlight copy at (+1, +1) under the shadow-coloured caption.
-    painter.setPen(ToQColor(clBtnHighlight));
-    painter.drawText(box.translated(1, 1), kFlags, text());
-    painter.setPen(ToQColor(clBtnShadow));
+    DrawAliasedText(
+        painter, rect(), box, kFlags, text(),
+        {{QPoint(1, 1), ToQColor(clBtnHighlight)}, {QPoint(0, 0), ToQColor(clBtnShadow)}});
   } else {
-    painter.setPen(font_color_);
+    DrawAliasedText(painter, rect(), box, kFlags, text(), {{QPoint(0, 0), font_color_}});
   }
-  painter.drawText(box, kFlags, text());
   // The focus shows as dotted lines above and below the caption, on the plate's straight part;
   // the caption may fill the plate's width.
   if (focus_cue_.Shown(*this)) {

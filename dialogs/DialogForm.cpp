@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
 
 #include "controls/LMDImageList.h"
 #include "controls/LMDMMButton.h"
@@ -10,7 +11,9 @@
 #include "logic/Colors.h"
 #include "objects/Component.h"
 #include "platform/Application.h"
+#include "platform/DrawnFrame.h"
 #include "platform/Fonts.h"
+#include "platform/ModalOnWayland.h"
 #include "platform/SystemColors.h"
 
 QString OkCaption() { return TDialogForm::tr("ОК"); }
@@ -39,16 +42,22 @@ void TDialogForm::OwnComponent(QObject* component, const char* name) {
   Classes::InsertComponent(this, component);
 }
 
-void TDialogForm::SetClientWidth(int width) { setFixedSize(width, height()); }
+void TDialogForm::SetClientWidth(int width) {
+  const QMargins drawn = DrawnFrameMargins(this);
+  setFixedSize(width + drawn.left() + drawn.right(), height());
+}
 
 QSize TDialogForm::FrameExtent() const {
   // Once shown, the dialog knows its own frame. Before that the owner's window, framed by the same
   // window manager, stands in: asking the platform for the dialog's window (winId) would turn the
-  // owner's parts into native child windows, which compositors then repaint wrongly.
+  // owner's parts into native child windows, which compositors then repaint wrongly. A frame the
+  // program draws itself lies inside the widget.
+  const QMargins drawn = DrawnFrameMargins(this);
+  const QSize inside(drawn.left() + drawn.right(), drawn.top() + drawn.bottom());
   const QSize own = frameGeometry().size() - size();
-  if (!own.isNull() || (windowFlags() & Qt::FramelessWindowHint)) return own;
+  if (!own.isNull() || (windowFlags() & Qt::FramelessWindowHint)) return own + inside;
   const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-  return owner != nullptr ? owner->frameGeometry().size() - owner->size() : own;
+  return (owner != nullptr ? owner->frameGeometry().size() - owner->size() : own) + inside;
 }
 
 int TDialogForm::FrameWidth() const { return FrameExtent().width(); }
@@ -72,6 +81,7 @@ TLMDMMButton* TClosingDialogForm::MakeCloseButton(const TLMDImageList* faces,
 }
 
 void TDialogForm::ShowModalCentred() {
+  DrawFrameOnWayland(this);
   const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
   QRect area;
   if (owner != nullptr) {
@@ -81,11 +91,34 @@ void TDialogForm::ShowModalCentred() {
   }
   if (area.isValid()) {
     // move() places the frame.
-    const QSize frame = size() + FrameExtent();
+    const QSize frame = size().shrunkBy(DrawnFrameMargins(this)) + FrameExtent();
     move(area.x() + (area.width() - frame.width()) / 2,
          area.y() + (area.height() - frame.height()) / 2);
   }
   TApplication::Instance().ShowModal(this);
+}
+
+void TDialogForm::setVisible(bool visible) {
+  const bool showing = visible && !isVisible();
+  QDialog::setVisible(visible);
+  if (showing && isVisible() && isModal()) MarkModalOnWayland(windowHandle());
+}
+
+void TDialogForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // After the window manager has finished minimising: a request made while it still unmaps the
+  // windows would be lost.
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible())
+    QTimer::singleShot(0, this, &TDialogForm::ShowAgainIfMinimised);
+}
+
+void TDialogForm::ShowAgainIfMinimised() {
+  if (!isVisible() || !isMinimized()) return;
+  QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  if (owner != nullptr && owner->isMinimized()) owner->showNormal();
+  showNormal();
+  raise();
+  activateWindow();
 }
 
 void TClosingDialogForm::LMDMMButton1Click() { accept(); }

@@ -8,8 +8,7 @@ class TLMDMMButton;
 
 // Adds to `images` the list "drawnButtons" of the painted buttons' faces, `width` x 40, in the
 // system's button colours: face 0 raised, face 1 pressed. Returns the list's index. The main
-// window's list serves its big buttons and the dialogs' "ОК"; the help dialog makes its own for
-// the narrower "Показать".
+// window's list serves its big buttons and the dialogs' buttons.
 int AddDrawnButtonFaces(TLMDImageList& images, int width);
 
 // The caption of the buttons that close a dialog, "ОК", in the trainer's language.
@@ -17,7 +16,9 @@ QString OkCaption();
 
 // What the trainer's dialogs share: a fixed client area in the button-face colour and the big
 // font, a dialog border with only the close box, and a modal show centred over the main window.
-// Closing hides the dialog; the form is kept and reused.
+// A dialog asks the window system for no minimise; where a window manager minimises it anyway
+// (openbox offers it on every window, and takes the main window along), it shows itself again at
+// once, over the main window. Closing hides the dialog; the form is kept and reused.
 class TDialogForm : public QDialog {
   Q_OBJECT
 
@@ -28,11 +29,12 @@ class TDialogForm : public QDialog {
   // The width the window's frame adds to the client area, as far as the platform tells it.
   int FrameWidth() const;
   // The size the window's frame adds to the client area: the dialog's own once it has been shown,
-  // before that its owner's window's.
+  // before that its owner's window's; with the frame the program draws on Wayland.
   QSize FrameExtent() const;
 
   // Centres the dialog over its owner's window (the screen without one) and shows it modally
-  // through the application; returns when the dialog is closed.
+  // through the application, on Wayland in the frame the program draws; returns when the dialog
+  // is closed.
   void ShowModalCentred();
 
  protected:
@@ -45,6 +47,14 @@ class TDialogForm : public QDialog {
   // and faces 0 (raised) and 1 (pressed) of list `list` of `faces`, which must outlive the dialog.
   TLMDMMButton* MakeFacedButton(const TLMDImageList* faces, int list, const QString& caption,
                                 const QRect& geometry);
+
+  void changeEvent(QEvent* event) override;
+  // Shown modally, tells a Wayland compositor so before the first frame places the dialog.
+  void setVisible(bool visible) override;
+
+ private:
+  // Shows the dialog, and the main window under it, again when a window manager minimised it.
+  void ShowAgainIfMinimised();
 };
 
 // A dialog closed by its one painted button or by Enter. Those two handlers are the form's

@@ -14,9 +14,12 @@
 
 namespace {
 
-// "Показать": beside "ОК" (which ends at 275), almost to the dialog's right edge.
-constexpr int kShowLeft = 280;
-constexpr int kShowWidth = 104;
+// "ОК" alone is centred at 125; with "Показать" beside it the two buttons, alike in size, face
+// and font, are centred together 10 pixels apart.
+constexpr int kButtonTop = 325;
+constexpr int kOkAloneLeft = 125;
+constexpr int kPairLeft = 40;
+constexpr int kPairGap = 10;
 
 std::optional<QByteArray>& HelpFormOverride() {
   static std::optional<QByteArray> text;
@@ -56,13 +59,11 @@ TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm
   RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
   OwnComponent(RichEdit1, "RichEdit1");
 
-  LMDMMButton1 = MakeCloseButton(faces, OkCaption(), 125, 325);
+  LMDMMButton1 = MakeCloseButton(faces, OkCaption(), kOkAloneLeft, kButtonTop);
   OwnComponent(LMDMMButton1, "LMDMMButton1");
-  // "Показать" fits beside "ОК", which keeps its place: a narrower button with faces of its
-  // width, painted as the main window paints the faces of "ОК".
-  const int show_list = AddDrawnButtonFaces(show_faces_, kShowWidth);
-  LMDMMButton2 = MakeFacedButton(&show_faces_, show_list, tr("Показать"),
-                                 QRect(kShowLeft, 325, kShowWidth, 40));
+  LMDMMButton2 = MakeFacedButton(faces, 0, tr("Показать"),
+                                 QRect(kPairLeft + LMDMMButton1->width() + kPairGap, kButtonTop,
+                                       LMDMMButton1->width(), LMDMMButton1->height()));
   connect(LMDMMButton2, &TLMDMMButton::Click, this, &TForm7::LMDMMButton2Click);
   LMDMMButton2->hide();
   OwnComponent(LMDMMButton2, "LMDMMButton2");
@@ -83,6 +84,7 @@ void TForm7::ShowPage(const QString& caption, int index, bool offer_demonstratio
   Docs1->SetSelIndex(index);
   const TDoc* page = Docs1->DocList()->SelectedDoc();
   const bool demonstration = offer_demonstration && page && page->MacroDemo()->Count() > 0;
+  LMDMMButton1->move(demonstration ? kPairLeft : kOkAloneLeft, kButtonTop);
   LMDMMButton2->setVisible(demonstration);
   demonstration_asked_ = false;
   ShowModalCentred();

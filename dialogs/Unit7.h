@@ -4,12 +4,12 @@
 #include <QString>
 #include <optional>
 
-#include "controls/LMDImageList.h"
 #include "dialogs/DialogForm.h"
 #include "objects/Component.h"
 
 class QTextEdit;
 class TDocs;
+class TLMDImageList;
 class TLMDMMButton;
 
 // The help-page dialog: one of the three stored help pages in a read-only rich-text view and an
@@ -41,8 +41,8 @@ class TForm7 : public TClosingDialogForm, public TCustomForm {
   // What each caller does: sets the caption, selects the page (a different page is shown from
   // its beginning, the same page keeps its place) and shows the dialog modally until it closes.
   // When the page has a demonstration and `offer_demonstration` is set, "Показать" stands beside
-  // "ОК"; pressing it closes the dialog, and the demonstration plays once the caller has
-  // returned to the message loop.
+  // "ОК", the two centred together; pressing it closes the dialog, and the demonstration plays
+  // once the caller has returned to the message loop.
   void ShowPage(const QString& caption, int index, bool offer_demonstration = true);
 
   // Click of "Показать": closes the dialog and asks for the page's demonstration.
@@ -65,7 +65,6 @@ class TForm7 : public TClosingDialogForm, public TCustomForm {
 
  private:
   bool demonstration_asked_ = false;
-  TLMDImageList show_faces_;  // the faces of "Показать", made to its width
 };
 
 // Makes the help dialogs made from now on read `text` as their stored form instead of the embedded

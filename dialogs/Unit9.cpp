@@ -54,8 +54,8 @@ TForm9::TForm9(QWidget* parent) : TDialogForm(parent, 472, 298) {
   };
   LMDSimpleLabel1 = label({144, 22, 290, 41}, 32, Translated(figuron::kProgramName));
   LMDSimpleLabel1->SetStyle(T3DStyle::tdSunkenShadow);
-  LMDSimpleLabel2 =
-      label({144, 72, 123, 24}, 19, tr("Версия %1").arg(QStringLiteral(FIGURON_VERSION)));
+  // 126 wide: the 11 glyphs of 11.4 pixels that the stand-in for Courier New draws need 125.4.
+  LMDSimpleLabel2 = label({144, 72, 126, 24}, 19, tr("Версия %1").arg(QStringLiteral(FIGURON_VERSION)));
   LMDSimpleLabel3 = label({8, 114, 457, 105}, 19,
                           tr("Обучающая программа-тренажер для исследования свойств "
                              "логических операций на примере компьютерной графики"));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <thread>
 
 #include "objects/Exceptions.h"
@@ -103,13 +104,22 @@ std::vector<QPoint> WalkPositions(const QPoint& from, const QPoint& to) {
 void MovePointerTo(int x, int y, quint32 sleep_ms) {
   const Pointer::Walk walk(Pointer::Pos(), QPoint(x, y));
   TPointerDevice* device = Pointer::Device();
-  for (qint64 k = walk.Count(); k >= 1; --k) {
+  // The pause after step s lasts until s pauses after the first step, so the time a step takes
+  // (the pointer moved, the windows following it) comes out of its pause instead of adding to
+  // it. A pause is never longer than the walk's own.
+  using Clock = std::chrono::steady_clock;
+  std::optional<Clock::time_point> first;
+  for (qint64 k = walk.Count(), step = 1; k >= 1; --k, ++step) {
     if (!device->Moves()) {
       const qint64 rest = std::min<qint64>(k * qint64(sleep_ms), UINT32_MAX);
       device->ShowWalk(device->Pos(), walk.At(1), quint32(rest));
       return;
     }
     device->SetPos(walk.At(k));
-    Pointer::Sleep(sleep_ms);
+    const Clock::time_point now = Clock::now();
+    if (!first) first = now;
+    const double left =
+        double(step) * sleep_ms - std::chrono::duration<double, std::milli>(now - *first).count();
+    Pointer::Sleep(quint32(std::clamp(std::round(left), 0.0, double(sleep_ms))));
   }
 }

@@ -81,7 +81,8 @@ std::vector<QPoint> WalkPositions(const QPoint& from, const QPoint& to);
 
 }  // namespace Pointer
 
-// Walks the pointer from where it is to the screen point (x, y), pausing `sleep_ms` after each
-// step; returns at once when the pointer is already there. A pointer that turns out not to move
-// shows the rest of the walk, ending where the walk would, and the call returns without pausing.
+// Walks the pointer from where it is to the screen point (x, y), one step every `sleep_ms`: after
+// each step it pauses until the step's due time, at most `sleep_ms`; returns at once when the
+// pointer is already there. A pointer that turns out not to move shows the rest of the walk,
+// ending where the walk would, and the call returns without pausing.
 void MovePointerTo(int x, int y, quint32 sleep_ms);

@@ -9,7 +9,7 @@ struct ScreenInfo {
   int height = 0;
 };
 
-// The primary screen's colour depth and size in device pixels, or the override when one is set.
+// The primary screen's bits per pixel and size in device pixels, or the override when one is set.
 // Without any screen (no display at all) every field is 0, which fails every display check.
 ScreenInfo CurrentScreenInfo();
 

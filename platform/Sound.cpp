@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -26,47 +27,28 @@ std::uint16_t ReadU16(const QByteArray& bytes, qsizetype at) {
                                     (static_cast<std::uint8_t>(bytes[at + 1]) << 8));
 }
 
-// Plays through PulseAudio (which PipeWire serves too) or, where no sound server answers, through
-// ALSA's default device. Both libraries are loaded only when the first sound is asked for, so the
-// program starts without any audio stack; each sound plays to its end on a thread of its own.
-class SystemAudioPlayer final : public SoundPlayer {
+// The two audio libraries, loaded when the first sound is asked for, and whether a sound is still
+// playing. Shared by the player and its playing threads, so that a thread that outlives the player
+// (a sound server that stops answering) still finds them.
+class AudioOutputs {
  public:
-  ~SystemAudioPlayer() override {
-    if (worker_.joinable()) worker_.join();  // a sound still playing ends first
+  // Loads the libraries at the first call; later calls only answer. Loading contacts no server.
+  bool Load() {
+    if (!std::exchange(loaded_, true)) LoadLibraries();
+    return pulse_.usable() || alsa_.usable();
   }
 
-  // True when one of the two audio libraries is there. Whether a server or device answers shows
-  // only on the playing thread, which then plays nothing.
-  bool HasOutputDevice() override { return Load(); }
-
-  bool IsPlaying() override { return playing_.load(); }
-
-  bool Start(const WaveSound& sound) override {
-    if (playing_.load() || !Load()) return false;
-    if (worker_.joinable()) worker_.join();  // the previous sound, already over
-    playing_ = true;
-    try {
-      worker_ = std::thread([this, sound] {
-        if (!PlayThroughPulse(sound)) PlayThroughAlsa(sound);
-        playing_ = false;
-      });
-    } catch (const std::system_error&) {
-      playing_ = false;
-      return false;
-    }
-    return true;
+  // On a playing thread: through PulseAudio, else ALSA's default device; returns at the end.
+  void Play(const WaveSound& sound) {
+    if (!PlayThroughPulse(sound)) PlayThroughAlsa(sound);
   }
+
+  std::atomic<bool> playing{false};
 
  private:
   template <class F>
   static F* Symbol(void* library, const char* name) {
     return reinterpret_cast<F*>(dlsym(library, name));
-  }
-
-  // Loads the libraries at the first call; later calls only answer.
-  bool Load() {
-    if (!std::exchange(loaded_, true)) LoadLibraries();
-    return pulse_.usable() || alsa_.usable();
   }
 
   void LoadLibraries() {
@@ -153,8 +135,38 @@ class SystemAudioPlayer final : public SoundPlayer {
   bool loaded_ = false;
   Pulse pulse_;
   Alsa alsa_;
-  std::atomic<bool> playing_{false};
-  std::thread worker_;
+};
+
+// Plays through PulseAudio (which PipeWire serves too) or, where no sound server answers, through
+// ALSA's default device. The program starts without any audio stack; each sound plays to its end
+// on a thread of its own that nothing waits for: a sound server that stops answering holds only
+// that thread (and later sounds, as a busy device does), never the interface or the exit, which
+// ends the thread with the process.
+class SystemAudioPlayer final : public SoundPlayer {
+ public:
+  // True when one of the two audio libraries is there. Whether a server or device answers shows
+  // only on the playing thread, which then plays nothing.
+  bool HasOutputDevice() override { return outputs_->Load(); }
+
+  bool IsPlaying() override { return outputs_->playing.load(); }
+
+  bool Start(const WaveSound& sound) override {
+    if (outputs_->playing.load() || !outputs_->Load()) return false;
+    outputs_->playing = true;
+    try {
+      std::thread([outputs = outputs_, sound] {
+        outputs->Play(sound);
+        outputs->playing = false;
+      }).detach();
+    } catch (const std::system_error&) {
+      outputs_->playing = false;
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  std::shared_ptr<AudioOutputs> outputs_ = std::make_shared<AudioOutputs>();
 };
 
 SoundPlayer* installedPlayer = nullptr;

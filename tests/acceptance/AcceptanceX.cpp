@@ -371,6 +371,19 @@ void PressKey(const XServer& server, unsigned long keysym, unsigned long modifie
   Pause(50ms);
 }
 
+void PressCloseBox(const XServer& server, const WindowInfo& window) {
+  ::Display* display = server.Connection();
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window.id;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window.id, False, NoEventMask, &event);
+  XSync(display, False);
+}
+
 void Focus(const XServer& server, const WindowInfo& window) {
   XRaiseWindow(server.Connection(), window.id);
   XSetInputFocus(server.Connection(), window.id, RevertToParent, CurrentTime);

@@ -148,6 +148,10 @@ void PressKey(const XServer& server, unsigned long keysym, unsigned long modifie
 // its frame (there is none on a bare Xvfb).
 void Focus(const XServer& server, const WindowInfo& window);
 
+// What a window manager's close box sends to `window` (WM_DELETE_WINDOW), as a person's click on
+// it would; works with no window manager running.
+void PressCloseBox(const XServer& server, const WindowInfo& window);
+
 // What the screen shows: the rectangle of the root window, or one window's inside, as RGB32.
 // Works on 15/16/24/32-bit screens; gives a null image on others.
 QImage Grab(const XServer& server, int x, int y, int width, int height);

@@ -41,6 +41,7 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
 void Stop(pid_t& pid) {
   if (pid <= 0) return;
   kill(pid, SIGTERM);
+  kill(pid, SIGCONT);  // a stopped process takes the SIGTERM only once it runs again
   waitpid(pid, nullptr, 0);
   pid = -1;
 }
@@ -116,6 +117,21 @@ std::vector<std::pair<std::string, std::string>> SoundServer::Environment() cons
     env.emplace_back(entry.substr(0, at), entry.substr(at + 1));
   }
   return env;
+}
+
+void SoundServer::Freeze() {
+  if (server_ > 0) kill(server_, SIGSTOP);
+}
+
+void SoundServer::Thaw() {
+  if (server_ > 0) kill(server_, SIGCONT);
+}
+
+void SoundServer::Kill() {
+  if (server_ <= 0) return;
+  kill(server_, SIGKILL);
+  waitpid(server_, nullptr, 0);
+  server_ = -1;
 }
 
 void SoundServer::StartRecording() {

@@ -25,6 +25,12 @@ class SoundServer {
   // What a program needs in its environment to play here (PULSE_SERVER and friends).
   std::vector<std::pair<std::string, std::string>> Environment() const;
 
+  // The server as a machine's may behave: stopped where it stands (SIGSTOP), as a hung server
+  // that keeps its socket open; going on again (SIGCONT); or killed outright.
+  void Freeze();
+  void Thaw();
+  void Kill();
+
   // Records what the sink plays from now until StopRecording.
   void StartRecording();
   Samples StopRecording();

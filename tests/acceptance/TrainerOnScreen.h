@@ -118,9 +118,43 @@ inline void ReadAndClick(const XServer& server, const std::string& title, Client
 
 // The buttons of the dialogs, at ratio 1.
 inline constexpr ClientPoint kContinueButton{85, 78};  // "Продолжить" of the verdict dialog
-inline constexpr ClientPoint kHelpOkButton{200, 345};   // "ОК" of the help-page dialog
+// "ОК" of the help-page dialog, both where it stands alone and where "Показать" stands beside it.
+inline constexpr ClientPoint kHelpOkButton{160, 345};
+inline constexpr ClientPoint kHelpShowButton{275, 345};  // "Показать" beside it
 inline constexpr ClientPoint kAboutOkButton{236, 245};  // "ОК" of the about box
 inline constexpr ClientPoint kHintOkButton{173, 205};   // "ОК" of the hint dialog
+
+// Reads the help page titled `title` as a pupil does, then presses its "Показать", which closes it.
+inline void ReadAndShowDemonstration(const XServer& server, const std::string& title) {
+  const auto help = WaitForWindow(server, title, 10s);
+  ASSERT_TRUE(help) << "no window \"" << title << "\": " << DescribeWindows(server);
+  Pause(kReadingPause);
+  ClickAt(server, help->x + kHelpShowButton.x, help->y + kHelpShowButton.y);
+  ASSERT_TRUE(WaitForWindowGone(server, title)) << "\"Показать\" closes the page";
+}
+
+// The free-mode help page that the trainer opens once it has started, and the main window under
+// it; std::nullopt, with the failure added, when either does not come.
+struct FreeModeHelpOnScreen {
+  WindowInfo help;
+  TrainerOnScreen trainer;
+};
+inline std::optional<FreeModeHelpOnScreen> WaitForFreeModeHelp(const XServer& server,
+                                                               const Program& figuron) {
+  const auto help = WaitForWindow(server, kFreeModeHelpTitle, 30s);
+  if (!help) {
+    ADD_FAILURE() << "no free-mode help page at " << server.Depth()
+                  << " bits: " << DescribeWindows(server) << "\n"
+                  << figuron.StandardError();
+    return std::nullopt;
+  }
+  const auto main = WaitForWindow(server, "Фигурон", 0s);
+  if (!main) {
+    ADD_FAILURE() << "no main window: " << DescribeWindows(server);
+    return std::nullopt;
+  }
+  return FreeModeHelpOnScreen{*help, TrainerOnScreen(server, *main)};
+}
 
 // Starts the trainer, sees the splash and the free-mode help page come up with their exact
 // titles, closes the help page as a pupil does and returns the main window.

@@ -62,7 +62,7 @@ long RssKib(pid_t pid) {
 }
 
 // What acceptance/AcceptanceX.h has no call for: a button held down, and the window manager's
-// part of a person's actions (the close box, another window passing over).
+// part of a person's actions (another window passing over).
 void Button(const XServer& server, bool down) {
   XTestFakeButtonEvent(server.Connection(), 1, down ? True : False, CurrentTime);
   XSync(server.Connection(), False);
@@ -78,21 +78,6 @@ void DoubleClickAt(const XServer& server, int x, int y) {
     Pause(60ms);
   }
   Pause(100ms);
-}
-
-// What the close box of a window manager's frame sends.
-void PressCloseBox(const XServer& server, const WindowInfo& window) {
-  ::Display* display = server.Connection();
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window.id;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window.id, False, NoEventMask, &event);
-  XSync(display, False);
-  Pause(300ms);
 }
 
 // A viewable override-redirect window: an open menu (or a tool tip).
@@ -406,6 +391,7 @@ class Hammer {
     }
     if (way == 2) {
       PressCloseBox(server_, dialog);
+      Pause(300ms);
       if (!settle()) ++way;
     }
     if (way == 3) {

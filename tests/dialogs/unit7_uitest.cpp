@@ -245,13 +245,13 @@ TEST_F(Form7Test, ShowOffersAPagesDemonstrationBesideOk) {
           QTest::keyClick(dialog_.RichEdit1, Qt::Key_Return);
         });
     EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(ok, QRect(125, 325, 150, 40)) << "\"ОК\" keeps its place";
     if (c.shown) {
-      EXPECT_EQ(show, QRect(280, 325, 104, 40));
+      // The two alike, centred together.
+      EXPECT_EQ(ok, QRect(40, 325, 150, 40));
+      EXPECT_EQ(show, QRect(200, 325, 150, 40));
       EXPECT_EQ(dialog_.LMDMMButton2->text(), QStringLiteral("Показать"));
-      EXPECT_LT(dialog_.LMDMMButton2->fontMetrics().horizontalAdvance(QStringLiteral("Показать")),
-                show.width() - 4)
-          << "the caption fits inside its face";
+    } else {
+      EXPECT_EQ(ok, QRect(125, 325, 150, 40)) << "\"ОК\" alone is centred";
     }
     EXPECT_EQ(dialog_.size(), QSize(391, 380));
   }

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <QObject>
 #include <QString>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "objects/Exceptions.h"
@@ -125,6 +128,45 @@ TEST(PointerWalk, WithoutAPointerItSaysSo) {
     EXPECT_EQ(e.Message(), QStringLiteral("No mouse pointer."));
   }
   Pointer::SetDevice(previous);
+}
+
+// A pointer each of whose moves costs the walking thread `work`, as a window system's round trip
+// and the windows that follow the pointer do.
+class SlowPointer : public pointertest::RecordingPointer {
+ public:
+  explicit SlowPointer(std::chrono::microseconds work) : work_(work) {}
+  void SetPos(const QPoint& to) override {
+    std::this_thread::sleep_for(work_);
+    RecordingPointer::SetPos(to);
+  }
+
+ private:
+  std::chrono::microseconds work_;
+};
+
+TEST(PointerWalk, AWalkLastsItsPixelsTimesItsPauseWhateverAStepCosts) {
+  // Real pauses against a steady clock, over whole walks of 40 pixels at 5 ms; the median of three
+  // walks decides, so that a moment of load on the machine does not.
+  using namespace std::chrono_literals;
+  const Pointer::TSleeper sleeper = Pointer::SetSleeper(nullptr);
+  for (const std::chrono::microseconds work : {0us, 2000us}) {
+    SlowPointer pointer(work);
+    TPointerDevice* previous = Pointer::SetDevice(&pointer);
+    std::vector<double> lasted;
+    for (int walk = 0; walk < 3; ++walk) {
+      pointer.pos = {140, 100};
+      const auto start = std::chrono::steady_clock::now();
+      MovePointerTo(100, 100, 5);
+      lasted.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
+    }
+    Pointer::SetDevice(previous);
+    std::sort(lasted.begin(), lasted.end());
+    EXPECT_NEAR(lasted[1], 40 * 5, 40 * 5 / 10.0)
+        << "ms for 40 pixels at 5 ms, each step costing " << work.count() << " us";
+  }
+  Pointer::SetSleeper(sleeper);
 }
 
 // ---- The design point -------------------------------------------------------------------------
