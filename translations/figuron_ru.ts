@@ -5,26 +5,26 @@
     <name>Accessibility</name>
     <message numerus="yes">
         <source>общее время до %n минут</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>общее время до %n минуты</numerusform>
+            <numerusform>общее время до %n минут</numerusform>
+            <numerusform>общее время до %n минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>общее время от %1 до %n минут</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>общее время от %1 до %n минуты</numerusform>
+            <numerusform>общее время от %1 до %n минут</numerusform>
+            <numerusform>общее время от %1 до %n минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>общее время больше %n минут</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>общее время больше %n минуты</numerusform>
+            <numerusform>общее время больше %n минут</numerusform>
+            <numerusform>общее время больше %n минут</numerusform>
         </translation>
     </message>
 </context>
@@ -33,10 +33,13 @@
     <message numerus="yes">
         <source>Поздравляем с успехом!<byte value="xd"/>
 Ваши очки: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Поздравляем с успехом!<byte value="xd"/>
+Ваши очки: %n.</numerusform>
+            <numerusform>Поздравляем с успехом!<byte value="xd"/>
+Ваши очки: %n.</numerusform>
+            <numerusform>Поздравляем с успехом!<byte value="xd"/>
+Ваши очки: %n.</numerusform>
         </translation>
     </message>
 </context>

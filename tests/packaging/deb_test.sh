@@ -93,7 +93,8 @@ export DISPLAY=":$(cat "$scratch/display")"
 starts() {
   local how=$1
   shift
-  "$@" >"$scratch/out" 2>&1 &
+  # On a desktop that asks for no language the window is titled in Russian.
+  env -u LANGUAGE LC_ALL=C.UTF-8 "$@" >"$scratch/out" 2>&1 &
   local pid=$!
   if timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Фигурон$' >/dev/null 2>&1 ||
     timeout 5 xdotool search --sync --onlyvisible --name '^Фигурон$' >/dev/null 2>&1; then
