@@ -54,8 +54,10 @@ TForm9::TForm9(QWidget* parent) : TDialogForm(parent, 472, 298) {
   };
   LMDSimpleLabel1 = label({144, 22, 290, 41}, 32, Translated(figuron::kProgramName));
   LMDSimpleLabel1->SetStyle(T3DStyle::tdSunkenShadow);
-  // 126 wide: the 11 glyphs of 11.4 pixels that the stand-in for Courier New draws need 125.4.
-  LMDSimpleLabel2 = label({144, 72, 126, 24}, 19, tr("Версия %1").arg(QStringLiteral(FIGURON_VERSION)));
+  // Wide enough for a translation's longer word: "Version 1.02" takes 12 glyphs of 11.4 pixels
+  // that the stand-in for Courier New draws; the Russian 11 take 125.4.
+  LMDSimpleLabel2 =
+      label({144, 72, 200, 24}, 19, tr("Версия %1").arg(QStringLiteral(FIGURON_VERSION)));
   LMDSimpleLabel3 = label({8, 114, 457, 105}, 19,
                           tr("Обучающая программа-тренажер для исследования свойств "
                              "логических операций на примере компьютерной графики"));
