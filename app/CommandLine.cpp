@@ -143,14 +143,14 @@ bool CheckRemainingArguments() {
   return ReportArgumentError(ArgumentError(QCoreApplication::arguments()));
 }
 
-QString LanguageToSpeak() {
+QString LanguageToSpeak(const QStringList& arguments, const LanguageEnvironment& environment) {
   QCommandLineParser parser;
   DescribeOptions(parser);
-  parser.parse(QCoreApplication::arguments());
+  parser.parse(arguments);
   const QStringList spoken = SpokenLanguages();
   if (parser.isSet(kLanguageOption)) {
     const QString code = SpokenLanguageFor(parser.value(kLanguageOption), spoken);
     if (!code.isEmpty()) return code;
   }
-  return DesktopLanguage(LanguageEnvironment::Read(), spoken);
+  return DesktopLanguage(environment, spoken);
 }

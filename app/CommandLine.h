@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include "platform/Translations.h"
 
 // The trainer's command line: "--help" and "--version" answer on the terminal before any display
 // is opened, and so does an argument nobody takes or a language the trainer does not speak;
@@ -21,7 +24,7 @@ bool CheckArgumentsBeforeDisplay(int argc, char** argv);
 // terminal, when anything else is left on the command line.
 bool CheckRemainingArguments();
 
-// The language the trainer speaks, a code of SpokenLanguages(): the one --language names (as a
-// code or a locale name, "en" or "en_GB.UTF-8"), else the desktop's (DesktopLanguage). Needs the
-// application object (a core one will do).
-QString LanguageToSpeak();
+// The language the trainer speaks, a code of SpokenLanguages(): the one --language names among
+// `arguments` (the program's name first), as a code or a locale name ("en" or "en_GB.UTF-8"), else
+// the one `environment` asks for (DesktopLanguage). An unknown code was refused before.
+QString LanguageToSpeak(const QStringList& arguments, const LanguageEnvironment& environment);

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   if (!display.Wait(kDisplayPatience)) {
     // A core application, which needs no display, speaks the trainer's language.
     QCoreApplication core(argc, argv);
-    InstallTranslations(LanguageToSpeak());
+    InstallTranslations(
+        LanguageToSpeak(QCoreApplication::arguments(), LanguageEnvironment::Read()));
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()),
                  qUtf8Printable(NoDisplayMessage(display.Candidates())));
     return 1;
@@ -31,5 +32,5 @@ int main(int argc, char** argv) {
   QApplication qt_application(argc, argv);
   display.Release();
   if (!CheckRemainingArguments()) return 2;
-  return RunFiguron(LanguageToSpeak());
+  return RunFiguron(LanguageToSpeak(QCoreApplication::arguments(), LanguageEnvironment::Read()));
 }
