@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/Accessibility.h"
+#include "app/WorkAreaLoan.h"
 #include "dialogs/CoreTexts.h"
 #include "docs/component/DocsMessages.h"
 #include "docs/component/MacroWidgets.h"
@@ -23,6 +24,8 @@ TFiguronForms::TFiguronForms()
   Form1.Form8 = &Form8;
   Form1.Form2 = &Form2;
   Form1.Form9 = &Form9;
+  // A demonstration of a help page plays on the main window's working area and gives it back.
+  Form7.DemonstrationBorrow = [this] { return LendWorkArea(Form1); };
   // The application owns the forms in the order they were made; their accessible interfaces
   // are made again now that the forms are whole.
   for (QWidget* form : std::initializer_list<QWidget*>{&Form1, &Form7, &Form8, &Form2, &Form9}) {

@@ -91,7 +91,7 @@ void TForm7::ShowPage(const QString& caption, int index, bool offer_demonstratio
   if (demonstration_asked_) {
     demonstration_asked_ = false;
     // Played from the message loop, after the caller's own steps (entering free mode clears the
-    // picture after the page), so the picture it makes stays.
+    // picture after the page), so it borrows the area as the caller leaves it.
     QTimer::singleShot(0, this, &TForm7::ShowDemonstration);
   }
 }
@@ -103,7 +103,7 @@ void TForm7::LMDMMButton2Click() {
 
 void TForm7::ShowDemonstration() {
   try {
-    RunLiveDemo(Docs1);
+    RunLiveDemo(Docs1, DemonstrationBorrow);
   } catch (const Exception& e) {
     // The component's own message stays as it is, English; a line in the trainer's language
     // says what happened.

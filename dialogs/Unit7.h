@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "dialogs/DialogForm.h"
+#include "docs/component/LiveDemo.h"
 #include "objects/Component.h"
 
 class QTextEdit;
@@ -50,6 +51,9 @@ class TForm7 : public TClosingDialogForm, public TCustomForm {
   // Plays the selected page's demonstration on the live main window (a click or key of the
   // person stops it); an error of its steps is shown as a message.
   void ShowDemonstration();
+  // What a demonstration borrows of the main window and gives back when it is over (the main
+  // window's working area and selections); without it, the demonstration's picture stays.
+  TDemoBorrow DemonstrationBorrow;
 
   // The stored form as text, as the dialog is now: its caption and Docs1.
   QByteArray WriteFormText();

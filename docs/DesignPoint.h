@@ -57,6 +57,9 @@ class TPointerDevice {
     Q_UNUSED(ms);
     SetPos(to);
   }
+  // Takes away at once what ShowWalk shows, also a walk still under way; the position is the
+  // window system's pointer's again. For the end of a demonstration.
+  virtual void EndShownWalk() {}
 };
 
 namespace Pointer {

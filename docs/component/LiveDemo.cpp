@@ -13,6 +13,9 @@
 
 namespace {
 
+// How long a demonstration that gives back rests on its last picture before it does.
+constexpr quint32 kDemoRestMs = 3000;
+
 // Thrown out of a pause when the person has stopped the demonstration; unwinds the walk and the
 // macro run, which keep no state of their own.
 struct TDemoStopped {};
@@ -66,7 +69,14 @@ void LivePause(TPersonWatch& watch, quint32 ms) {
 
 }  // namespace
 
-TDemoEnd RunLiveDemo(TDocs* docs) {
+TDemoEnd RunLiveDemo(TDocs* docs, const TDemoBorrow& borrow) {
+  // Borrowed before anything else and given back after everything, however the run ends.
+  struct Lent {
+    TDemoGiveBack give_back;
+    ~Lent() {
+      if (give_back) give_back();
+    }
+  } lent{borrow ? borrow() : nullptr};
   TPersonWatch watch;
   QCoreApplication::instance()->installEventFilter(&watch);
   Pointer::TSleeper previous = Pointer::SetSleeper([&watch](quint32 ms) { LivePause(watch, ms); });
@@ -76,12 +86,16 @@ TDemoEnd RunLiveDemo(TDocs* docs) {
     ~Restore() {
       Pointer::SetSleeper(std::move(previous));
       QCoreApplication::instance()->removeEventFilter(&watch);
+      // A drawn pointer (where the real one cannot be moved) goes with the demonstration instead
+      // of walking on after a stop.
+      if (TPointerDevice* device = Pointer::Device()) device->EndShownWalk();
     }
   } restore{watch, previous};
   try {
     docs->Demo();
-    // The last step's effect is shown before the windows are handed back.
-    LivePause(watch, 0);
+    // The last step's effect is shown before the windows are handed back; before a give-back the
+    // person sees it for the rest.
+    LivePause(watch, lent.give_back ? kDemoRestMs : 0);
   } catch (const TDemoStopped&) {
     return TDemoEnd::Stopped;
   }

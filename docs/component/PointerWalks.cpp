@@ -106,6 +106,11 @@ void TCursorPointer::ShowWalk(const QPoint& from, const QPoint& to, quint32 ms) 
   static_cast<TDrawnPointer*>(shown_.data())->Glide(from, to, int(std::min<quint32>(ms, 10000)));
 }
 
+void TCursorPointer::EndShownWalk() {
+  delete shown_.data();
+  drawn_.reset();
+}
+
 void MovePointerToControl(QWidget* control) {
   const QPoint target =
       control->mapToGlobal(QPoint(0, 0)) + QPoint(control->width() / 2, control->height() / 2);

@@ -19,6 +19,7 @@ class TCursorPointer : public TPointerDevice {
   void SetPos(const QPoint& pos) override;
   bool Moves() const override;
   void ShowWalk(const QPoint& from, const QPoint& to, quint32 ms) override;
+  void EndShownWalk() override;
 
  private:
   bool stuck_ = false;           // a warp left the pointer where it was

@@ -1,16 +1,22 @@
 // Demonstrations on the live main window: offered and played from the help dialog, stopped at
-// once by the person's click or key, which then reach nothing else.
+// once by the person's click or key, which then reach nothing else; the working area they borrow
+// comes back whole.
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "controls/LMDMMButton.h"
+#include "controls/SpeedButton.h"
 #include "docs/component/DocsComponent.h"
 #include "docs/component/LiveDemo.h"
 #include "logic/Names.h"
+#include "objects/MessageSink.h"
+#include "support/BitmapText.h"
 #include "support/TrainerFixture.h"
 #include "tests/docs/PointerTesting.h"
 
@@ -18,15 +24,19 @@ namespace {
 
 class LiveDemo : public TrainerFixture {
  protected:
+  // Adds a step to the demonstration of `page`, made as a stored step is read.
+  static void AddStep(TDoc* page, TMacroCmd cmd, const char* control, quint32 ms = 0) {
+    TFilerMacroItem stored(nullptr);
+    stored.SetCmd(cmd);
+    stored.SetControl(QLatin1String(control));
+    stored.SetmSeconds(ms);
+    static_cast<TMacroItem*>(page->MacroDemo()->Add())->Assign(&stored);
+  }
   // A page of the help dialog whose demonstration waits, then presses "Начать игру"; selected.
   TDoc* AddPressingPage(quint32 wait_ms) {
     TDoc* page = forms->Form7.Docs1->DocList()->AddDoc(0);
-    const auto add = [&](TMacroCmd cmd, const char* control, quint32 ms = 0) {
-      TFilerMacroItem stored(nullptr);
-      stored.SetCmd(cmd);
-      stored.SetControl(QLatin1String(control));
-      stored.SetmSeconds(ms);
-      static_cast<TMacroItem*>(page->MacroDemo()->Add())->Assign(&stored);
+    const auto add = [page](TMacroCmd cmd, const char* control, quint32 ms = 0) {
+      AddStep(page, cmd, control, ms);
     };
     add(Macro::mcSleep, "", wait_ms);
     add(Macro::mcMouseToControl, "Form1.LMDMMButton4");
@@ -95,6 +105,120 @@ TEST_F(LiveDemo, ShowInTheHelpDialogPlaysThePagesDemonstrationAfterItCloses) {
   EXPECT_FALSE(forms->Form7.isVisible());
   EXPECT_FALSE(form->ExerciseRunning()) << "nothing plays before the caller has returned";
   EXPECT_TRUE(QTest::qWaitFor([this] { return form->ExerciseRunning(); }, 3000));
+}
+
+// A pointer the window system does not move, as on Wayland: the walks show the way and return at
+// once, so a demonstration takes only its pauses.
+struct StillPointer : pointertest::RecordingPointer {
+  bool Moves() const override { return false; }
+};
+
+// The pupil's work on the main window: the whole working area, which buttons are down, and the
+// area's pixels as painted.
+struct PupilsWork {
+  figuron::TWorkArea area;
+  std::vector<bool> down;
+  raster::Bitmap painted;
+};
+
+class LentWorkArea : public LiveDemo {
+ protected:
+  void SetUp() override {
+    LiveDemo::SetUp();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    previous_device = Pointer::SetDevice(&still);
+  }
+  void TearDown() override {
+    Pointer::SetDevice(previous_device);
+    LiveDemo::TearDown();
+  }
+
+  // A cross with OR, then the star and XOR chosen, the area given the focus and its keyboard point
+  // moved 30 pixels right of the stamp: the star's outline stands there, the keyboard's.
+  PupilsWork MakeWork() {
+    Click(form->SpeedButton7);
+    ClickAt(120, 120);
+    Click(form->SpeedButton8);
+    Click(form->SpeedButton9);
+    form->FlickerFreePaintBox1->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 3; ++i)
+      QTest::keyClick(form->FlickerFreePaintBox1, Qt::Key_Right, Qt::ShiftModifier);
+    return Now();
+  }
+  PupilsWork Now() { return {form->WorkArea, DownStates(), Area()}; }
+  std::vector<bool> DownStates() const {
+    std::vector<bool> down;
+    for (TSpeedButton* button : form->OperationButtons()) down.push_back(button->Down());
+    for (TSpeedButton* button : form->ShapeButtons()) down.push_back(button->Down());
+    return down;
+  }
+
+  // A demonstration page, selected: "Очистить", a square XORed at the area's centre, the circle
+  // chosen, a pause of `pause_ms`, then the steps `after`.
+  void AddDemonstration(quint32 pause_ms, std::initializer_list<const char*> after = {}) {
+    TDoc* page = forms->Form7.Docs1->DocList()->AddDoc(0);
+    const auto add = [page](TMacroCmd cmd, const char* control, quint32 ms = 0) {
+      AddStep(page, cmd, control, ms);
+    };
+    for (const char* control : {"Form1.LMDMMButton2", "Form1.SpeedButton4", "Form1.SpeedButton9",
+                                "Form1.FlickerFreePaintBox1", "Form1.SpeedButton5"}) {
+      add(Macro::mcMouseToControl, control);
+      add(Macro::mcMouseDown, control);
+      add(Macro::mcMouseUp, control);
+    }
+    add(Macro::mcSleep, "", pause_ms);
+    for (const char* control : after) add(Macro::mcMouseToControl, control);
+    forms->Form7.Docs1->SetSelIndex(page->Index());
+  }
+
+  StillPointer still;
+  TPointerDevice* previous_device = nullptr;
+};
+
+// However the demonstration ends, the pupil's working area and selections come back whole: the
+// picture, the outline (the keyboard's, at the keyboard point) and the keyboard point, not only
+// what the screen shows. During its pause the pointer crosses the area, as a walk's moves do on X.
+TEST_F(LentWorkArea, TheWorkingAreaAndTheSelectionsComeBackExactly) {
+  const struct {
+    const char* name;
+    std::initializer_list<const char*> after;
+    bool key_stops;
+  } ends[] = {
+      {"played to its end, after its rest", {}, false},
+      {"stopped by a key", {}, true},
+      {"a step fails", {"Form1.NoSuchControl"}, false},
+  };
+  const PupilsWork work = MakeWork();
+  ASSERT_TRUE(work.area.OutlineByKeyboard());
+  ASSERT_EQ(work.area.KeyboardPoint(), (raster::Point{150, 120}));
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end.name);
+    AddDemonstration(end.key_stops ? 3000 : 300, end.after);
+    std::optional<PupilsWork> during;
+    QTimer::singleShot(100, form, [&] {
+      MoveTo(400, 300);
+      during = Now();
+      if (end.key_stops) QTest::keyClick(form->windowHandle(), Qt::Key_Space);
+    });
+    QStringList told;
+    const auto previous = Classes::SetMessageHandler([&](const QString& text) { told << text; });
+    forms->Form7.ShowDemonstration();
+    Classes::SetMessageHandler(previous);
+    EXPECT_EQ(told.size(), end.after.size()) << "only a failing step tells";
+    ASSERT_TRUE(during);
+    ASSERT_FALSE(during->area == work.area) << "the demonstration worked on the area";
+    EXPECT_EQ(during->area.KeyboardPoint(), (raster::Point{400, 300}));
+    EXPECT_NE(during->down, work.down);
+
+    EXPECT_EQ(form->WorkArea.KeyboardPoint(), work.area.KeyboardPoint());
+    EXPECT_EQ(form->WorkArea.OutlineBox(), work.area.OutlineBox());
+    EXPECT_EQ(form->WorkArea.OutlineByKeyboard(), work.area.OutlineByKeyboard());
+    EXPECT_EQ(form->WorkArea.OutlineHidden(), work.area.OutlineHidden());
+    EXPECT_TRUE(form->WorkArea == work.area) << "the whole working area";
+    EXPECT_EQ(DownStates(), work.down) << "XOR and the star are down, nothing else";
+    EXPECT_EQ(testsupport::BitmapDiff(work.painted, Area()), "");
+  }
 }
 
 TEST_F(LiveDemo, DuringASeriesHelpOffersNoDemonstration) {

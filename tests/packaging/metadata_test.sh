@@ -19,6 +19,30 @@ if grep -nE 'example\.(org|com)|figuron\.github\.io|@[A-Z_]+@' "$metainfo" >&2; 
   fail "placeholders or unfilled fields in the AppStream entry"
 fi
 
+# Found in a software centre, which takes the AppStream entry's keywords in place of the desktop
+# entry's: both carry the same categories and keywords in each language, the categories are those
+# of children's learning programs, and the keywords hold what a teacher searches for.
+desktop=$source/packaging/io.github.figuron.desktop
+desktop_values() { sed -n "s/^$1=//p" "$desktop" | tr ';' '\n' | sed '/^$/d' | sort; }
+appstream_values() {
+  sed -n "s#^ *<$1$2>\(.*\)</$1>\$#\1#p" "$metainfo" | sed 's/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g' | sort
+}
+while IFS='|' read -r key element attributes required; do
+  values=$(desktop_values "$key")
+  name=${key//\\/}
+  [ "$values" = "$(appstream_values "$element" "$attributes")" ] ||
+    fail "the AppStream entry's ${element}s$attributes are not the desktop entry's $name:
+$(diff <(echo "$values") <(appstream_values "$element" "$attributes"))"
+  IFS=';' read -ra words <<<"$required"
+  for word in "${words[@]}"; do
+    grep -qxF -- "$word" <<<"$values" || fail "the desktop entry's $name lack '$word'"
+  done
+done <<'EOF'
+Categories|category||Education;ComputerScience;Game;KidsGame
+Keywords|keyword||logic;logical operations;computer science;informatics;OR;AND;NOT;XOR;school;teacher
+Keywords\[ru\]|keyword| xml:lang="ru"|информатика;логика;логические операции;ИЛИ;И;НЕ;ИСКЛЮЧАЮЩЕЕ ИЛИ;школа;учитель
+EOF
+
 # The screenshot: a PNG of the whole main window (792 x 554 client area under its menu bar), not
 # one colour.
 png=$build/packaging/screenshots/main-window.png
