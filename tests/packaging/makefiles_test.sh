@@ -77,7 +77,8 @@ done
 [ "$program" -nt "$work/before" ] || fail "the program was not linked again with the new resources"
 # Each rule ran once: two targets that both own a rule would run it twice, at the same time.
 for step in "Composing the target pictures" "Synthesising the sounds" "Drawing the emblem" \
-  "Writing the help dialog's stored form" "Running rcc for resource figuron_targets"; do
+  "Writing the help dialog's stored form (ru)" "Writing the help dialog's stored form (en)" \
+  "Running rcc for resource figuron_targets"; do
   runs=$(grep -c "$step" "$work/second.log" || true)
   [ "$runs" -eq 1 ] || fail "'$step' ran $runs times in one build"
 done
