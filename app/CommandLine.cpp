@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "logic/Version.h"
-#include "platform/Translations.h"
+#include "platform/Languages.h"
 
 namespace {
 

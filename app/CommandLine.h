@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/Translations.h"
+#include "platform/Languages.h"
 
 // The trainer's command line: "--help" and "--version" answer on the terminal before any display
 // is opened, and so does an argument nobody takes or a language the trainer does not speak;

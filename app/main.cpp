@@ -7,6 +7,7 @@
 #include "app/Scaling.h"
 #include "app/Startup.h"
 #include "platform/DisplayWait.h"
+#include "platform/Languages.h"
 #include "platform/Translations.h"
 #include "platform/WindowSystem.h"
 

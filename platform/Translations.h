@@ -1,41 +1,13 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
-// The languages the trainer speaks and the choice among them. Its texts are written in Russian;
-// every other language is a translation built into the program as ":/i18n/figuron_<code>.qm" (the
-// Russian one there holds only the plural forms of texts with a count).
+// The trainer's texts and Qt's own in the language it speaks, installed once it is chosen.
 
-// The codes of the languages the trainer speaks, sorted: "ru" and each built-in translation's.
-QStringList SpokenLanguages();
-
-// The code among `spoken` that a locale name stands for: the name without its codeset and
-// modifier ("en_GB.UTF-8@euro" is read as "en_GB"), else its language alone ("en"); empty when
-// neither is spoken.
-QString SpokenLanguageFor(const QString& name, const QStringList& spoken);
-
-// The desktop's language settings, the variables gettext reads.
-struct LanguageEnvironment {
-  QString language;  // LANGUAGE: preferences separated by colons, e.g. "de:en"
-  QString lc_all;
-  QString lc_messages;
-  QString lang;
-
-  static LanguageEnvironment Read();
-};
-
-// The language the desktop asks for, chosen as gettext chooses a catalogue of messages. The locale
-// of messages is LC_ALL, else LC_MESSAGES, else LANG (the first that is set and not empty); when
-// there is none, or it is "C", "POSIX" or a C locale with a codeset ("C.UTF-8"), no language is
-// asked for and LANGUAGE is ignored, as gettext ignores it: the answer is Russian. Otherwise the
-// first entry of LANGUAGE that is spoken wins, else the locale itself when spoken, else Russian.
-QString DesktopLanguage(const LanguageEnvironment& environment, const QStringList& spoken);
-
-// Makes the trainer speak `language`, a code of SpokenLanguages(), from now on: its own texts and
-// Qt's (qtbase_<code>.qm of Qt's installed translations), in place of what an earlier call
-// installed. Needs the application object. Returns false when Qt's texts are missing for it (Qt
-// then speaks English); Qt's own English needs none.
+// Makes the trainer speak `language`, a code of SpokenLanguages() (platform/Languages.h), from now
+// on: its own texts and Qt's (qtbase_<code>.qm of Qt's installed translations), in place of what an
+// earlier call installed. Needs the application object. Returns false when Qt's texts are missing
+// for it (Qt then speaks English); Qt's own English needs none.
 bool InstallTranslations(const QString& language);
 
 // The language installed last; Russian before any.

@@ -30,6 +30,7 @@
 #include "controls/SpeedButton.h"
 #include "dialogs/CoreTexts.h"
 #include "logic/Names.h"
+#include "platform/Languages.h"
 #include "platform/Translations.h"
 #include "support/CountingSoundPlayer.h"
 #include "support/Pupil.h"

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "app/CommandLine.h"
-#include "platform/Translations.h"
+#include "platform/Languages.h"
 
 namespace {
 
