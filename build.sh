@@ -29,6 +29,7 @@ TEST_PACKAGES=(
   xvfb xdotool libx11-dev libxtst-dev libxcb-damage0-dev fontconfig
   pulseaudio pulseaudio-utils
   dbus-daemon dbus-bin at-spi2-core python3 python3-gi gir1.2-atspi-2.0
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-pyatspi dbus-x11 locales
   qt6-wayland weston mutter openbox
   clang libclang-rt-dev
   desktop-file-utils appstream man-db

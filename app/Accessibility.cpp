@@ -8,7 +8,9 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
+#include <vector>
 
+#include "app/ScreenReaderAnnouncer.h"
 #include "controls/FFPBox.h"
 #include "controls/Image.h"
 #include "controls/LMDBackPanel.h"
@@ -23,7 +25,9 @@
 #include "logic/Names.h"
 #include "logic/OperationKind.h"
 #include "logic/Score.h"
+#include "logic/SeriesSpeech.h"
 #include "logic/Shapes.h"
+#include "logic/SpokenFormat.h"
 #include "platform/Modality.h"
 
 namespace {
@@ -32,6 +36,10 @@ namespace {
 class ScreenReader {
   Q_DECLARE_TR_FUNCTIONS(Accessibility)
 };
+
+// The tasks solved in the running series, kept on the meter for its accessible value.
+constexpr const char* kTasksDoneProperty = "figuronTasksDone";
+int TasksDoneShown(const TLMDProgress& meter) { return meter.property(kTasksDoneProperty).toInt(); }
 
 // A control of our own as a screen reader sees it: its role, its name (the one set on the widget,
 // or a label's current caption), a label's caption as its value when the name is a meaning, a
@@ -130,21 +138,22 @@ class TLabelAccessible : public TControlAccessible, public QAccessibleTextInterf
   QString Caption() const { return static_cast<const TCustomLabel*>(widget())->Caption(); }
 };
 
-// The verdict dialog as an alert: its caption as the name, its message as the description.
+// The verdict dialog as a dialog named by its caption and its message together: a screen reader
+// speaks the name as the dialog opens, and passes over a label whose text the name holds, so the
+// message is heard once. A dialog, not an alert: a success is no alarm, nor is a failed try.
 class TVerdictAccessible : public QAccessibleWidget {
  public:
-  explicit TVerdictAccessible(TForm8* dialog)
-      : QAccessibleWidget(dialog, QAccessible::AlertMessage) {}
+  explicit TVerdictAccessible(TForm8* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
 
   QString text(QAccessible::Text t) const override {
     auto* dialog = static_cast<TForm8*>(widget());
-    if (t == QAccessible::Name) return dialog->windowTitle();
-    if (t == QAccessible::Description) return dialog->LMDSimpleLabel1->Caption();
+    if (t == QAccessible::Name)
+      return dialog->windowTitle() + QLatin1Char(' ') + dialog->LMDSimpleLabel1->Caption();
     return QAccessibleWidget::text(t);
   }
 };
 
-// The progress meter as a progress bar from 0 to its maximum.
+// The progress meter as a progress bar from 0 to its maximum: the tasks of a series.
 class TMeterAccessible : public TControlAccessible, public QAccessibleValueInterface {
  public:
   explicit TMeterAccessible(TLMDProgress* meter)
@@ -154,7 +163,8 @@ class TMeterAccessible : public TControlAccessible, public QAccessibleValueInter
     if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
     return TControlAccessible::interface_cast(t);
   }
-  QVariant currentValue() const override { return Meter()->Value(); }
+  // The tasks solved, so that what a screen reader makes of the value is true.
+  QVariant currentValue() const override { return TasksDoneShown(*Meter()); }
   void setCurrentValue(const QVariant&) override {}  // the pupil cannot set it
   QVariant maximumValue() const override { return Meter()->Maximum(); }
   QVariant minimumValue() const override { return 0; }
@@ -205,6 +215,7 @@ class TButtonAccessible : public QAccessibleWidget {
 
 // Qt asks with each class name of the object from the most derived one up.
 QAccessibleInterface* TrainerControls(const QString& key, QObject* object) {
+  if (QAccessibleInterface* announcer = AnnouncerAccessible(key, object)) return announcer;
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
   if (key == QLatin1String("TSpeedButton"))
@@ -223,6 +234,32 @@ QAccessibleInterface* TrainerControls(const QString& key, QObject* object) {
   if (key == QLatin1String("TPanel") || key == QLatin1String("TLMDBackPanel"))
     return new TControlAccessible(widget, QAccessible::Grouping);
   return nullptr;
+}
+
+// Describes each shape and operation button by its place in its group and the key that chooses
+// it: a screen reader says it after the button's name and state.
+void DescribeSelectionButtons(QWidget& window) {
+  const struct {
+    std::vector<const char*> buttons;
+    figuron::TText place;
+    int first_key;
+  } groups[] = {
+      {{"SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7", "SpeedButton8"},
+       figuron::spoken::kShapeButtonPlace,
+       kFirstShapeKey},
+      {{"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton9"},
+       figuron::spoken::kOperationButtonPlace,
+       kFirstOperationKey},
+  };
+  for (const auto& group : groups) {
+    for (std::size_t i = 0; i < group.buttons.size(); ++i) {
+      auto* button = window.findChild<QWidget*>(QLatin1String(group.buttons[i]));
+      if (button == nullptr) continue;
+      button->setAccessibleDescription(QString::fromStdString(figuron::FormatSpoken(
+          group.place, {std::to_string(i + 1), std::to_string(group.buttons.size()),
+                        std::to_string(group.first_key + static_cast<int>(i))})));
+    }
+  }
 }
 
 }  // namespace
@@ -266,6 +303,7 @@ void NameControlsForScreenReaders(QWidget& window) {
     else
       qCritical("the window has no control %s to name for screen readers", control);
   }
+  DescribeSelectionButtons(window);
 }
 
 void AnnounceLamps(const ScreenReaderLamps& lamps, int session_seconds) {
@@ -330,6 +368,12 @@ void DescribeSeriesProgress(
     const std::array<figuron::TaskStatus, figuron::kSeriesTasks + 1>& statuses) {
   const QString text = SeriesProgressText(meter.Value(), task_number, statuses);
   if (meter.accessibleDescription() != text) meter.setAccessibleDescription(text);
+  const int done = meter.Value() == 0 ? 0 : figuron::TasksDone(statuses);
+  if (done != TasksDoneShown(meter)) {
+    meter.setProperty(kTasksDoneProperty, done);
+    QAccessibleValueChangeEvent event(&meter, done);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void RenewAccessibleInterfaces(QWidget* window) {

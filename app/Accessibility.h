@@ -16,8 +16,14 @@ class TLMDProgress;
 //
 // RenewAccessibleInterfaces teaches Qt's accessibility the trainer's own controls (speed buttons as
 // two-state buttons, labels as static text, the meter as a progress bar, images and the working
-// area as pictures, panels as groups), which Qt would otherwise present as bare clients.
+// area as pictures, panels as groups, the verdict as a dialog, the announcer's parts as a status
+// bar and a notification), which Qt would otherwise present as bare clients.
 void NameControlsForScreenReaders(QWidget& window);
+
+// The digit keys that choose the shapes (1-5) and the operations (6-9), in their buttons' order;
+// each selection button's description tells its place and key ("фигура 2 из 5, клавиша 2").
+inline constexpr int kFirstShapeKey = 1;
+inline constexpr int kFirstOperationKey = 6;
 
 // The three lamps of the session clock.
 struct ScreenReaderLamps {
@@ -35,7 +41,8 @@ void AnnounceLamps(const ScreenReaderLamps& lamps, int session_seconds);
 QString SeriesProgressText(
     int value, int task_number,
     const std::array<figuron::TaskStatus, figuron::kSeriesTasks + 1>& statuses);
-// Sets that text, for the meter's value, as the meter's description, announced when it changes.
+// Sets that text, for the meter's value, as the meter's description, announced when it changes;
+// the meter's accessible value becomes the number of tasks solved (0 in free mode).
 void DescribeSeriesProgress(
     TLMDProgress& meter, int task_number,
     const std::array<figuron::TaskStatus, figuron::kSeriesTasks + 1>& statuses);

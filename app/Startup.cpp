@@ -52,6 +52,7 @@ int RunFiguron(const QString& language) {
   TApplication& application = TApplication::Instance();
   application.Initialize();
   InstallTranslations(language);
+  TranslateCoreTexts();
   application.SetTitle(Translated(figuron::kProgramName));
   QApplication::setWindowIcon(ApplicationIcon());
   // Errors while a stored page list is read or written are shown in a message box.

@@ -28,8 +28,11 @@
 #include "logic/Names.h"
 #include "logic/Pictograms.h"
 #include "logic/Score.h"
+#include "logic/SeriesSpeech.h"
 #include "logic/Shapes.h"
 #include "logic/Signature.h"
+#include "logic/SpokenHint.h"
+#include "logic/SpokenTexts.h"
 #include "logic/TargetTable.h"
 #include "logic/Targets.h"
 #include "platform/Application.h"
@@ -93,6 +96,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CreateControls();
   CreateMenu();
   CreateTimers();
+  CreateSpeech();
   OwnComponents();
   FormCreate();
 }
@@ -322,7 +326,7 @@ void TForm1::CreateMenu() {
       }
     });
   };
-  command(N4, &TForm1::N4Click);
+  command(N4, &TForm1::LMDMMButton2Click);
   command(N6, &TForm1::N6Click);
   command(N8, &TForm1::N8Click);
   command(N11, &TForm1::N11Click);
@@ -465,8 +469,10 @@ void TForm1::FlickerFreePaintBox1Click() {
 }
 
 void TForm1::StampAt(int x, int y) {
-  const figuron::StampResult stamp =
-      WorkArea.StampAt(x, y, SelectedShape(), SelectedOperation(), ExerciseRunning());
+  const figuron::ShapeKind shape = SelectedShape();
+  const figuron::OperationKind operation = SelectedOperation();
+  const figuron::StampResult stamp = WorkArea.StampAt(x, y, shape, operation, ExerciseRunning());
+  Say(BoardSpeech.Stamped(shape, operation, {x, y}, stamp, WorkArea.PictureEmpty()));
   if (!stamp.stamped) return;
   for (TSpeedButton* button : OperationButtons()) button->SetDown(false);
   for (TSpeedButton* button : ShapeButtons()) button->SetDown(false);
@@ -475,10 +481,15 @@ void TForm1::StampAt(int x, int y) {
 
 // Keyboard play in the working area: the arrows move the stamp box by a pixel (ten with Shift)
 // within the area, and its outline shows where it is; Space or Enter stamps there, as a click at
-// that point does.
+// that point does. Home takes the box back to the last stamp's point, Ctrl+Home to the first's.
 void TForm1::FlickerFreePaintBox1KeyDown(int key, Qt::KeyboardModifiers shift) {
   if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
     StampAt(WorkArea.KeyboardPoint().x, WorkArea.KeyboardPoint().y);
+    return;
+  }
+  if (key == Qt::Key_Home) {
+    ReturnBoxTo(shift.testFlag(Qt::ControlModifier) ? BoardSpeech.FirstStampPoint()
+                                                    : BoardSpeech.LastStampPoint());
     return;
   }
   const int step = shift.testFlag(Qt::ShiftModifier) ? 10 : 1;
@@ -488,6 +499,7 @@ void TForm1::FlickerFreePaintBox1KeyDown(int key, Qt::KeyboardModifiers shift) {
   if (key == Qt::Key_Up) move = QPoint(0, -step);
   if (key == Qt::Key_Down) move = QPoint(0, step);
   RepaintArea(WorkArea.MoveKeyboardPoint(move.x(), move.y(), SelectedShape(), ExerciseRunning()));
+  BoxMovedByKeys();
 }
 
 // The keyboard's outline shows as soon as the area has the focus, and goes with it.
@@ -499,12 +511,17 @@ void TForm1::FlickerFreePaintBox1Exit() {
   RepaintArea(WorkArea.RemoveOutline(figuron::OutlineSource::kKeyboard, ExerciseRunning()));
 }
 
-void TForm1::LMDMMButton2Click() { N4Click(); }
+void TForm1::LMDMMButton2Click() {
+  N4Click();
+  Say(figuron::Translate(figuron::spoken::kPictureCleared) + " " +
+      figuron::TBoardSpeech::SelectionText(SelectedShape(), SelectedOperation()));
+}
 
 void TForm1::N4Click() {
   SpeedButton1->SetDown(true);
   for (TSpeedButton* button : ShapeButtons()) button->SetDown(false);
   RepaintArea(WorkArea.Clear(ExerciseRunning()));
+  BoardSpeech.Cleared();
 }
 
 void TForm1::N6Click() {
@@ -568,6 +585,7 @@ void TForm1::Timer3Timer() {
   if (now.yellow != before.yellow) Image3->SetPicture(ImageList2.Image(now.yellow));
   if (now.red != before.red) Image5->SetPicture(ImageList2.Image(now.red));
   if (now != before) AnnounceLamps(*this);
+  if (const auto change = figuron::LampChangeText(before, now)) Say(*change);
 }
 
 // --- The exercise series -------------------------------------------------------------------
@@ -595,6 +613,7 @@ void TForm1::LMDMMButton4Click() {
   AnnounceSeriesProgress(*this);
   N4Click();
   Image1->show();
+  Say(figuron::TaskStartsText(Series.TaskNumber()));
 }
 
 QString VictoryText(int score) {
@@ -626,6 +645,7 @@ void TForm1::LMDMMButton3Click() {
     LoadNextTarget();
     N4Click();
     LMDProgress1->update();
+    Say(figuron::TaskStartsText(Series.TaskNumber()));
     return;
   }
   LMDProgress1->update();
@@ -672,6 +692,9 @@ void TForm1::LoadNextTarget() {
   }
   Series.SetTargetSignature(WorkArea.LoadTarget(target));
   Image1->SetPicture(figuron::MakeTargetThumbnail(target));
+  if (figuron::IsTargetIndex(Series.TaskNumber(), Series.VariantNumber()))
+    Image1->setAccessibleDescription(QString::fromStdString(
+        figuron::TargetDescription(Series.TaskNumber(), Series.VariantNumber())));
   AnnounceSeriesProgress(*this);
 }
 

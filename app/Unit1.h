@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "controls/LMDImageList.h"
+#include "logic/BoardSpeech.h"
 #include "logic/OperationKind.h"
 #include "logic/Series.h"
 #include "logic/ShapeKind.h"
@@ -29,6 +30,7 @@ class TForm2;
 class TForm7;
 class TForm8;
 class TForm9;
+class TScreenReaderAnnouncer;
 
 // The trainer's main window: the operation and shape buttons, the working area, the right-hand
 // panel with lamps, clock and the big buttons, the progress meter and the menu. Its handlers wire
@@ -124,6 +126,23 @@ class TForm1 : public QMainWindow, public TCustomForm {
   std::array<TSpeedButton*, 5> ShapeButtons() const;
   std::array<TSpeedButton*, 4> OperationButtons() const;
 
+  // What the window says to a screen reader (MainWindowSpeech.cpp): the working area's stamps and
+  // the box's place, spoken through the announcer without moving the focus.
+  figuron::TBoardSpeech BoardSpeech;
+  TScreenReaderAnnouncer* Announcer = nullptr;
+  QTimer* Timer4 = nullptr;  // where the box is, said once the arrows have paused 400 ms
+  void Say(const std::string& text);
+  void SayWhereTheBoxIs();
+  void SayStamps();
+  void SayClocks();
+  // The arrows moved the box: its place is said when they pause.
+  void BoxMovedByKeys();
+  // Moves the keyboard's box to `at` and says where it is.
+  void ReturnBoxTo(raster::Point at);
+  // The direct keys: put the shape's or operation's button down and say what is selected.
+  void ChooseShape(figuron::ShapeKind kind);
+  void ChooseOperation(figuron::OperationKind kind);
+
   // Keyboard play and the pointer's leaving of the working area; not among the published handlers.
   void FlickerFreePaintBox1MouseLeave();
   void FlickerFreePaintBox1KeyDown(int key, Qt::KeyboardModifiers shift);
@@ -161,6 +180,8 @@ class TForm1 : public QMainWindow, public TCustomForm {
   void CreateControls();
   void CreateMenu();
   void CreateTimers();
+  // The announcer, the box's place timer and the window's speech keys.
+  void CreateSpeech();
   // Names the controls, timers and menu items as on the design; the window owns them all.
   void OwnComponents();
 };

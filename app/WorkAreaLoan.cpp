@@ -27,11 +27,15 @@ void SetDownStates(const std::array<TSpeedButton*, N>& buttons, const std::array
 }  // namespace
 
 TDemoGiveBack LendWorkArea(TForm1& form) {
-  return [&form, area = form.WorkArea, shapes = DownStates(form.ShapeButtons()),
-          operations = DownStates(form.OperationButtons())] {
-    form.WorkArea = area;
-    SetDownStates(form.ShapeButtons(), shapes);
-    SetDownStates(form.OperationButtons(), operations);
-    form.RepaintArea({0, 0, figuron::kWorkAreaWidth, figuron::kWorkAreaHeight});
-  };
+  return
+      [&form, area = form.WorkArea, stamps = form.BoardSpeech,
+       shapes = DownStates(form.ShapeButtons()), operations = DownStates(form.OperationButtons())] {
+        form.WorkArea = area;
+        // What the screen reader says of the stamps made counts the pupil's again, not the
+        // demonstration's.
+        form.BoardSpeech = stamps;
+        SetDownStates(form.ShapeButtons(), shapes);
+        SetDownStates(form.OperationButtons(), operations);
+        form.RepaintArea({0, 0, figuron::kWorkAreaWidth, figuron::kWorkAreaHeight});
+      };
 }

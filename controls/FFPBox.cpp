@@ -105,6 +105,7 @@ void TFlickerFreePaintBox::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+    case Qt::Key_Home:
       if (focus_cue_.KeyUsed()) Q_EMIT FocusCueChanged(true);
       Q_EMIT KeyDown(event->key(), event->modifiers());
       return;

@@ -53,8 +53,8 @@ class TFlickerFreePaintBox : public QWidget {
   void MouseMove(Qt::KeyboardModifiers modifiers, int x, int y);
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
   void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
-  // A key pressed while the control has the focus: arrows, Space, Enter and Return, which the
-  // control keeps for its owner; other keys go on to its parents.
+  // A key pressed while the control has the focus: arrows, Space, Enter, Return and Home, which
+  // the control keeps for its owner; other keys go on to its parents.
   void KeyDown(int key, Qt::KeyboardModifiers modifiers);
   // The control got or lost the keyboard focus.
   void Enter();

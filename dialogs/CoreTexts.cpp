@@ -2,16 +2,22 @@
 
 #include <QCoreApplication>
 
-#include "logic/Hints.h"
 #include "logic/Score.h"
+#include "platform/Languages.h"
+#include "platform/Translations.h"
 
 QString Translated(figuron::TText text) {
   return QCoreApplication::translate(text.context, text.source);
 }
 
-QString TranslatedHint(int task, int variant) {
-  return QString::fromStdString(figuron::HintText(
-      task, variant, [](const figuron::TText& name) { return Translated(name).toStdString(); }));
+void TranslateCoreTexts() {
+  figuron::SetTranslation(
+      {[](const figuron::TText& text) { return Translated(text).toStdString(); },
+       [](const figuron::TText& many, long long count) {
+         if (CurrentLanguage() == SourceLanguage()) return std::string();
+         return QCoreApplication::translate(many.context, many.source, nullptr, int(count))
+             .toStdString();
+       }});
 }
 
 QString SessionTooltip(int session_seconds) {

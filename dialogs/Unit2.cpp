@@ -6,7 +6,9 @@
 #include "controls/LMDMMButton.h"
 #include "controls/Label.h"
 #include "dialogs/CoreTexts.h"
+#include "logic/Hints.h"
 #include "logic/Names.h"
+#include "logic/SpokenHint.h"
 
 TForm2::TForm2(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm(parent, 347, 237) {
   setObjectName(QStringLiteral("Form2"));
@@ -30,6 +32,8 @@ TForm2::TForm2(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm
 }
 
 void TForm2::ShowHintFor(int task, int variant) {
-  LMDLabel1->SetCaption(TranslatedHint(task, variant));
+  LMDLabel1->SetCaption(QString::fromStdString(figuron::HintText(task, variant)));
+  // A screen reader speaks the hint with every stamp's place; the label shows it as before.
+  LMDLabel1->setAccessibleName(QString::fromStdString(figuron::SpokenHintText(task, variant)));
   ShowModalCentred();
 }

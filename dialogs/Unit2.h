@@ -23,8 +23,8 @@ class TForm2 : public TClosingDialogForm, public TCustomForm {
   TLMDLabel* LMDLabel1;              // the hint text
   TLMDMMButton* LMDMMButton1;        // ОК
 
-  // Puts the hint of `task` and `variant` into LMDLabel1 and shows the dialog modally; returns
-  // when it is closed. Throws std::out_of_range, before showing anything, for a task or variant
+  // Puts the hint of `task` and `variant` into LMDLabel1, with the stamps' places in what a
+  // screen reader reads of it, and shows the dialog modally; returns when it is closed. Throws std::out_of_range, before showing anything, for a task or variant
   // outside 1..5.
   void ShowHintFor(int task, int variant);
 };

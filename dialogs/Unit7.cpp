@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "controls/LMDMMButton.h"
+#include "dialogs/CaretBrowsing.h"
 #include "docs/component/DocsComponent.h"
 #include "docs/component/LiveDemo.h"
 #include "objects/Exceptions.h"
@@ -57,6 +58,7 @@ TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
+  EnableCaretBrowsing(RichEdit1);
   OwnComponent(RichEdit1, "RichEdit1");
 
   LMDMMButton1 = MakeCloseButton(faces, OkCaption(), kOkAloneLeft, kButtonTop);
@@ -87,6 +89,8 @@ void TForm7::ShowPage(const QString& caption, int index, bool offer_demonstratio
   LMDMMButton1->move(demonstration ? kPairLeft : kOkAloneLeft, kButtonTop);
   LMDMMButton2->setVisible(demonstration);
   demonstration_asked_ = false;
+  // A screen reader reads the whole page as the dialog opens.
+  setAccessibleDescription(RichEdit1->toPlainText());
   ShowModalCentred();
   if (demonstration_asked_) {
     demonstration_asked_ = false;

@@ -20,7 +20,9 @@ class TLMDMMButton;
 //
 // Enter closes the dialog as in the hint and message dialogs: the read-only view, which has the
 // focus, leaves the key to the dialog. Escape and the close box close it too. A page with a
-// demonstration (its MacroDemo) also offers "Показать" beside "ОК".
+// demonstration (its MacroDemo) also offers "Показать" beside "ОК". The arrows move a caret
+// through the page, so a screen reader reads it line by line; the page's whole text is the
+// dialog's description, which a screen reader reads as the dialog opens.
 class TForm7 : public TClosingDialogForm, public TCustomForm {
   Q_OBJECT
   Q_INTERFACES(TCustomForm)

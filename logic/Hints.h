@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "logic/Names.h"
@@ -26,16 +25,12 @@ inline constexpr std::array<HintRow, TargetTable.size()> HintTable = [] {
   return rows;
 }();
 
-// How a name of the table is written in the language shown (UTF-8); by default as the table has it.
-using NameWriter = std::function<std::string(const TText& name)>;
-std::string SourceName(const TText& name);
-
 // The hint text of a row: shape 1, then operation and shape of every further step present, all
 // joined by two spaces, e.g. "треугольник  ИЛИ  круг". Operation 1 is not shown. The hint is a
 // formula read from left to right, the same in every language: only the names are translated.
-std::string HintText(const HintRow& row, const NameWriter& name = SourceName);
+std::string HintText(const HintRow& row);
 
 // The hint text of a task and variant; throws std::out_of_range outside 1..5.
-std::string HintText(int task, int variant, const NameWriter& name = SourceName);
+std::string HintText(int task, int variant);
 
 }  // namespace figuron

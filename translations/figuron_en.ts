@@ -257,6 +257,253 @@
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>правее</source>
+        <translation>to the right of</translation>
+    </message>
+    <message>
+        <source>левее</source>
+        <translation>to the left of</translation>
+    </message>
+    <message>
+        <source>выше</source>
+        <translation>above</translation>
+    </message>
+    <message>
+        <source>ниже</source>
+        <translation>below</translation>
+    </message>
+    <message>
+        <source>центра поля</source>
+        <translation>the centre of the area</translation>
+    </message>
+    <message>
+        <source>последнего штампа</source>
+        <translation>the last stamp</translation>
+    </message>
+    <message>
+        <source>первого штампа</source>
+        <translation>the first stamp</translation>
+    </message>
+    <message>
+        <source>на %1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>на %1 %2 и %3 %4 %5</source>
+        <translation>%1 %2 and %3 %4 %5</translation>
+    </message>
+    <message>
+        <source>в центре поля</source>
+        <translation>at the centre of the area</translation>
+    </message>
+    <message>
+        <source>на месте последнего штампа</source>
+        <translation>on the last stamp</translation>
+    </message>
+    <message>
+        <source>на месте первого штампа</source>
+        <translation>on the first stamp</translation>
+    </message>
+    <message>
+        <source>Рамка %1.</source>
+        <translation>The box is %1.</translation>
+    </message>
+    <message>
+        <source>Рамка %1, %2.</source>
+        <translation>The box is %1, %2.</translation>
+    </message>
+    <message>
+        <source>Рамка у края поля.</source>
+        <translation>The box is at the edge of the area.</translation>
+    </message>
+    <message>
+        <source>%1, %2: поставлен.</source>
+        <translation>%1, %2: stamped.</translation>
+    </message>
+    <message>
+        <source>%1, %2: поставлен, рисунок не изменился.</source>
+        <translation>%1, %2: stamped, the picture did not change.</translation>
+    </message>
+    <message>
+        <source>Штамп не поставлен: не выбрана фигура.</source>
+        <translation>Nothing stamped: no shape is chosen.</translation>
+    </message>
+    <message>
+        <source>Штамп не поставлен: не выбрана операция.</source>
+        <translation>Nothing stamped: no operation is chosen.</translation>
+    </message>
+    <message>
+        <source>Штамп не поставлен: не выбраны фигура и операция.</source>
+        <translation>Nothing stamped: no shape and no operation are chosen.</translation>
+    </message>
+    <message>
+        <source>Выбор снят.</source>
+        <translation>Selection released.</translation>
+    </message>
+    <message>
+        <source>Рисунок пуст.</source>
+        <translation>The picture is empty.</translation>
+    </message>
+    <message>
+        <source>Рисунок очищен.</source>
+        <translation>The picture is cleared.</translation>
+    </message>
+    <message>
+        <source>Штампов ещё нет.</source>
+        <translation>No stamps yet.</translation>
+    </message>
+    <message>
+        <source>Штампов: %1.</source>
+        <translation>Stamps: %1.</translation>
+    </message>
+    <message>
+        <source>%1) %2, %3, %4.</source>
+        <translation>%1) %2, %3, %4.</translation>
+    </message>
+    <message>
+        <source>Фигура: %1, операция: %2.</source>
+        <translation>Shape: %1, operation: %2.</translation>
+    </message>
+    <message>
+        <source>Фигура: %1, операция не выбрана.</source>
+        <translation>Shape: %1, no operation chosen.</translation>
+    </message>
+    <message>
+        <source>Фигура не выбрана, операция: %1.</source>
+        <translation>No shape chosen, operation: %1.</translation>
+    </message>
+    <message>
+        <source>Фигура и операция не выбраны.</source>
+        <translation>No shape and no operation chosen.</translation>
+    </message>
+    <message>
+        <source>фигура %1 из %2, клавиша %3</source>
+        <translation>shape %1 of %2, key %3</translation>
+    </message>
+    <message>
+        <source>операция %1 из %2, клавиша %3</source>
+        <translation>operation %1 of %2, key %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>на %1 точек %2</source>
+        <translation>
+            <numerusform>%1 pixel %2</numerusform>
+            <numerusform>%1 pixels %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 больших шагов</source>
+        <translation>
+            <numerusform>%1 big step</numerusform>
+            <numerusform>%1 big steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 малых шагов</source>
+        <translation>
+            <numerusform>%1 small step</numerusform>
+            <numerusform>%1 small steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 малых</source>
+        <translation>
+            <numerusform>%1 small</numerusform>
+            <numerusform>%1 small</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>вправо %1</source>
+        <translation>right %1</translation>
+    </message>
+    <message>
+        <source>влево %1</source>
+        <translation>left %1</translation>
+    </message>
+    <message>
+        <source>вверх %1</source>
+        <translation>up %1</translation>
+    </message>
+    <message>
+        <source>вниз %1</source>
+        <translation>down %1</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 и %2 %3: %4, %5</source>
+        <translation>%1 and %2 %3: %4, %5</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>затем %1 %2 %3</source>
+        <translation>then %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>затем %1 %2 %3, чтобы срезать то, что выходит за край образца</source>
+        <translation>then %1 %2 %3, to cut away what goes beyond the edge of the sample</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1. Большой шаг — стрелка с Shift, малый — стрелка без Shift; Ctrl+Home возвращает рамку на первый штамп.</source>
+        <translation>%1. A big step is an arrow with Shift, a small one an arrow without Shift; Ctrl+Home takes the box back to the first stamp.</translation>
+    </message>
+    <message>
+        <source>Образец: %1.</source>
+        <translation>Sample: %1.</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Задание %1 из %2: построй рисунок по образцу.</source>
+        <translation>Task %1 of %2: build the picture like the sample.</translation>
+    </message>
+    <message>
+        <source>Прошло 15 минут, горит жёлтая лампа.</source>
+        <translation>15 minutes have passed, the yellow lamp is on.</translation>
+    </message>
+    <message>
+        <source>Прошло 20 минут, горит красная лампа.</source>
+        <translation>20 minutes have passed, the red lamp is on.</translation>
+    </message>
+    <message>
+        <source>Время упражнения %1. Общее время %2, горит %3 лампа.</source>
+        <translation>Exercise time %1. Total time %2, the %3 lamp is on.</translation>
+    </message>
+    <message>
+        <source>Время упражнения %1. Общее время %2, лампы не горят.</source>
+        <translation>Exercise time %1. Total time %2, no lamp is on.</translation>
+    </message>
+    <message>
+        <source>зелёная</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>жёлтая</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>красная</source>
+        <translation>red</translation>
+    </message>
+</context>
+<context>
     <name>TDialogForm</name>
     <message>
         <source>ОК</source>
@@ -404,6 +651,13 @@ unlike the sample.</translation>
     <message>
         <source>© 2026 Проект «Фигурон». Все права защищены.</source>
         <translation>© 2026 The Figuron project. All rights reserved.</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenReaderAnnouncer</name>
+    <message>
+        <source>Сообщения</source>
+        <translation>Messages</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from private_desktop import start_xvfb  # noqa: E402
+
 FAILURES = []
 
 
@@ -25,22 +28,6 @@ def check(condition, message):
         FAILURES.append(message)
         print("FAIL: " + message, flush=True)
     return condition
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_end, 1)
-        if not chunk:
-            break
-        number += chunk
-    os.close(read_end)
-    return server, ":" + number.decode().strip()
 
 
 EVENTS = []
@@ -141,7 +128,7 @@ def heard(kind, name, since=0):
 
 def main():
     executable = sys.argv[1]
-    server, display = start_xvfb()
+    server, display = start_xvfb(stderr=subprocess.DEVNULL)
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     # A desktop that asks for no language: the trainer speaks Russian, the names checked here.
@@ -213,7 +200,10 @@ def main():
         mark = len(EVENTS)
         press(find(frame, "Начать игру", "push button"))
         pump(2.5)
-        check(value_of(meter) == 5, "the series did not start")
+        check(find(frame, "Готово", "push button", showing=True) is not None,
+              "the series did not start")
+        check(value_of(meter) == 0, "the meter's value is not the tasks solved (none at task 1): %r"
+              % value_of(meter))
         check(heard("object:property-change:accessible-value", "Ход серии заданий", mark)
               or heard("object:value-changed", "Ход серии заданий", mark),
               "no value event of the meter: %s" % [e for e in EVENTS[mark:] if "Ход" in e[2]])
@@ -228,17 +218,16 @@ def main():
 
         mark = len(EVENTS)
         press(find(frame, "Готово", "push button"))
-        verdict = wait_for(lambda: find(app, "Попробуй еще!", "alert", showing=True), 10)
-        if check(verdict is not None, "the failed check shows no alert"):
+        verdict_name = "Попробуй еще! Рисунок существенно\nотличается от образца."
+        verdict = wait_for(lambda: find(app, verdict_name, "dialog", showing=True), 10)
+        if check(verdict is not None, "the failed check shows no verdict dialog with its message"):
             print("The verdict:")
             dump(verdict)
-            check(verdict.get_description() == "Рисунок существенно\nотличается от образца.",
-                  "the alert does not carry its message: %r" % verdict.get_description())
             check(find(verdict, "Предупреждение", "image") is not None, "the icon has no name")
-            check([e for e in EVENTS[mark:] if e[2] == "Попробуй еще!"],
+            check([e for e in EVENTS[mark:] if e[2] == verdict_name],
                   "nothing was announced when the verdict appeared")
             press(find(verdict, "Продолжить", "push button"))
-            wait_for(lambda: find(app, "Попробуй еще!", "alert", showing=True) is None, 10)
+            wait_for(lambda: find(app, verdict_name, "dialog", showing=True) is None, 10)
         print("During the series:")
         dump(frame)
         print("Events: %d, kinds %s" % (len(EVENTS), sorted({e[0] for e in EVENTS})))

@@ -29,6 +29,7 @@
 #include "logic/OperationKind.h"
 #include "logic/Shapes.h"
 #include "support/ModalCloser.h"
+#include "support/Pupil.h"
 #include "support/TrainerFixture.h"
 
 namespace {
@@ -199,7 +200,9 @@ TEST_F(AccessibilityTest, ActionsOnTheMainWindowWaitForTheModalDialogToClose) {
   EXPECT_TRUE(QTest::qWaitFor([this] { return form->ExerciseRunning(); }, 2000));
 }
 
-TEST_F(AccessibilityTest, TheMeterIsAProgressBarOfTheFiveTasks) {
+// The meter's value is the number of tasks solved, so that what a screen reader reads of it
+// ("0 процентов" at task 1, "20 процентов" after it) is true; its segments show all five tasks.
+TEST_F(AccessibilityTest, TheMeterIsAProgressBarOfTheTasksSolved) {
   ModalCloser closer;
   QAccessibleValueInterface* value = Accessible(form->LMDProgress1)->valueInterface();
   ASSERT_NE(value, nullptr);
@@ -207,9 +210,17 @@ TEST_F(AccessibilityTest, TheMeterIsAProgressBarOfTheFiveTasks) {
   EXPECT_EQ(value->minimumValue().toInt(), 0);
   EXPECT_EQ(value->maximumValue().toInt(), 5);
   form->LMDMMButton4Click();
-  EXPECT_EQ(value->currentValue().toInt(), 5);
+  EXPECT_EQ(form->LMDProgress1->Value(), 5);
+  EXPECT_EQ(value->currentValue().toInt(), 0) << "no task is solved at task 1";
+  form->LMDMMButton3Click();  // the empty picture fails
+  EXPECT_EQ(value->currentValue().toInt(), 0);
+  testsupport::Pupil(*form).BuildCurrentTarget();
+  form->LMDMMButton3Click();
+  EXPECT_EQ(form->Series.TaskNumber(), 2);
+  EXPECT_EQ(value->currentValue().toInt(), 1);
   value->setCurrentValue(2);
   EXPECT_EQ(form->LMDProgress1->Value(), 5) << "the pupil cannot move the meter";
+  EXPECT_EQ(value->currentValue().toInt(), 1);
 }
 
 }  // namespace

@@ -144,8 +144,9 @@ TEST_F(AnnouncementsTest, EveryChangeAPupilCausesIsAnnounced) {
     ModalCloser closer;
     form->LMDMMButton3Click();  // the empty picture fails
   }
+  // The verdict's name holds its caption and its message, which a screen reader speaks once.
   EXPECT_EQ(heard.For(form->Form8),
-            QStringList{"alert Попробуй еще!|Рисунок существенно\nотличается от образца.|"
+            QStringList{"alert Попробуй еще! Рисунок существенно\nотличается от образца.||"
                         "Предупреждение"});
   EXPECT_TRUE(heard.For(form->LMDProgress1)
                   .contains("description задание 1 из 5; 1 — не "

@@ -192,6 +192,7 @@ TEST_F(LentWorkArea, TheWorkingAreaAndTheSelectionsComeBackExactly) {
   const PupilsWork work = MakeWork();
   ASSERT_TRUE(work.area.OutlineByKeyboard());
   ASSERT_EQ(work.area.KeyboardPoint(), (raster::Point{150, 120}));
+  const std::string stamps_told = form->BoardSpeech.StampsText();
   for (const auto& end : ends) {
     SCOPED_TRACE(end.name);
     AddDemonstration(end.key_stops ? 3000 : 300, end.after);
@@ -217,6 +218,8 @@ TEST_F(LentWorkArea, TheWorkingAreaAndTheSelectionsComeBackExactly) {
     EXPECT_EQ(form->WorkArea.OutlineHidden(), work.area.OutlineHidden());
     EXPECT_TRUE(form->WorkArea == work.area) << "the whole working area";
     EXPECT_EQ(DownStates(), work.down) << "XOR and the star are down, nothing else";
+    EXPECT_EQ(form->BoardSpeech.StampsText(), stamps_told)
+        << "the pupil's stamps, as F3 reads them";
     EXPECT_EQ(testsupport::BitmapDiff(work.painted, Area()), "");
   }
 }

@@ -12,10 +12,17 @@
 #include "app/Unit1.h"
 #include "controls/Image.h"
 #include "dialogs/CoreTexts.h"
+#include "logic/BoardSpeech.h"
+#include "logic/Hints.h"
+#include "logic/SeriesSpeech.h"
+#include "logic/SpokenHint.h"
+#include "logic/SpokenPlace.h"
 #include "platform/DisplayWait.h"
 #include "platform/Translations.h"
 
 namespace {
+
+QString Core(const std::string& text) { return QString::fromStdString(text); }
 
 // The lamps' screen-reader names after `seconds` of the session, joined by " | ".
 QString LampNames(int seconds) {
@@ -38,10 +45,10 @@ const std::vector<Patterned>& Cases() {
        "Total time - 01:15"},
       {"the tooltip after 100 minutes", [] { return SessionTooltip(6000); }, "Общее время - 100:00",
        "Total time - 100:00"},
-      {"the hint of task 5, variant 2", [] { return TranslatedHint(5, 2); },
+      {"the hint of task 5, variant 2", [] { return Core(figuron::HintText(5, 2)); },
        "квадрат  НЕ  треугольник  НЕ  треугольник  НЕ  квадрат",
        "square  NOT  triangle  NOT  triangle  NOT  square"},
-      {"the hint of task 1, variant 3", [] { return TranslatedHint(1, 3); },
+      {"the hint of task 1, variant 3", [] { return Core(figuron::HintText(1, 3)); },
        "круг  ИСКЛЮЧАЮЩЕЕ ИЛИ  крест", "circle  EXCLUSIVE OR  cross"},
       {"the best score", [] { return VictoryText(400); },
        "Поздравляем с успехом!\r\nВаши очки: 400.", "Congratulations!\r\nYour score: 400 points."},
@@ -76,6 +83,45 @@ const std::vector<Patterned>& Cases() {
        "все задания выполнены; 1 — выполнено, 2 — не получилось, 3 — выполнено, 4 — выполнено, 5 — "
        "выполнено",
        "all tasks done; 1 — done, 2 — failed, 3 — done, 4 — done, 5 — done"},
+      {"a move along one axis, by one pixel",
+       [] { return Core(figuron::MovePhrase(0, 1, figuron::Origin::kCentre)); },
+       "на 1 точку ниже центра поля: 1 малый шаг",
+       "1 pixel below the centre of the area: 1 small step"},
+      {"a move along both axes",
+       [] { return Core(figuron::MovePhrase(52, -21, figuron::Origin::kFirstStamp)); },
+       "на 52 точки правее и на 21 точку выше первого штампа: вправо 5 больших шагов и 2 малых, "
+       "вверх 2 больших шага и 1 малый",
+       "52 pixels to the right of and 21 pixels above the first stamp: right 5 big steps and 2 "
+       "small, up 2 big steps and 1 small"},
+      {"where the box is",
+       [] {
+         return Core(figuron::TBoardSpeech().Where({280, 237}));
+       },
+       "Рамка на 30 правее и 20 ниже центра поля.",
+       "The box is 30 to the right of and 20 below the centre of the area."},
+      {"a stamp",
+       [] {
+         figuron::TBoardSpeech board;
+         return Core(
+             board.Stamped(figuron::skCircle, figuron::okOr, {250, 217}, {true, true, {}}, false));
+       },
+       "круг, ИЛИ: поставлен. Выбор снят.", "circle, OR: stamped. Selection released."},
+      {"a task beginning", [] { return Core(figuron::TaskStartsText(2)); },
+       "Задание 2 из 5: построй рисунок по образцу.",
+       "Task 2 of 5: build the picture like the sample."},
+      {"the clocks", [] { return Core(figuron::ClocksText(75, 901)); },
+       "Время упражнения 01:15. Общее время 15:01, горит жёлтая лампа.",
+       "Exercise time 01:15. Total time 15:01, the yellow lamp is on."},
+      {"the spoken hint of task 1, variant 5", [] { return Core(figuron::SpokenHintText(1, 5)); },
+       "крест на 1 точку левее и на 33 точки выше центра поля: влево 1 малый шаг, вверх 3 больших "
+       "шага и 3 малых; затем И круг на 66 точек ниже первого штампа: 6 больших шагов и 6 малых. "
+       "Большой шаг — стрелка с Shift, малый — стрелка без Shift; Ctrl+Home возвращает рамку на "
+       "первый штамп.",
+       "cross 1 pixel to the left of and 33 pixels above the centre of the area: left 1 small "
+       "step, "
+       "up 3 big steps and 3 small; then AND circle 66 pixels below the first stamp: 6 big steps "
+       "and 6 small. A big step is an arrow with Shift, a small one an arrow without Shift; "
+       "Ctrl+Home takes the box back to the first stamp."},
       {"no display answered",
        [] {
          return NoDisplayMessage(
@@ -93,8 +139,14 @@ const std::vector<Patterned>& Cases() {
 
 class PatternedTexts : public ::testing::TestWithParam<const char*> {
  protected:
-  void SetUp() override { ASSERT_TRUE(InstallTranslations(QString::fromLatin1(GetParam()))); }
-  void TearDown() override { InstallTranslations(QStringLiteral("ru")); }
+  void SetUp() override {
+    ASSERT_TRUE(InstallTranslations(QString::fromLatin1(GetParam())));
+    TranslateCoreTexts();
+  }
+  void TearDown() override {
+    InstallTranslations(QStringLiteral("ru"));
+    figuron::SetTranslation({});
+  }
 };
 
 TEST_P(PatternedTexts, EachComesWholeInTheLanguage) {

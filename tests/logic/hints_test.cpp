@@ -79,16 +79,6 @@ TEST(HintText, JoinsEveryPresentStep) {
             "круг  И  звезда  ИСКЛЮЧАЮЩЕЕ ИЛИ  квадрат");
 }
 
-// Each name goes through the writer of the language shown; the joints and the order stay.
-TEST(HintText, WritesEachNameInTheLanguageShown) {
-  const NameWriter marked = [](const TText& name) {
-    return std::string("<") + name.context + ":" + name.source + ">";
-  };
-  EXPECT_EQ(HintText(5, 2, marked),
-            "<Names:квадрат>  <Names:НЕ>  <Names:треугольник>  <Names:НЕ>  <Names:треугольник>  "
-            "<Names:НЕ>  <Names:квадрат>");
-}
-
 TEST(HintText, RejectsTaskOrVariantOutsideTheTable) {
   const std::pair<int, int> outside[] = {{0, 1}, {6, 1}, {1, 0}, {1, 6}, {-1, -1}};
   for (auto [task, variant] : outside) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """No text a person sees is left behind the translations: a Cyrillic string literal in the
 program's C++ sources stands only as the source text of a translation (the first argument of tr,
-the second of translate, QT_TRANSLATE_NOOP or FIGURON_TRANSLATE_NOOP), and Cyrillic in the desktop
+the second of translate, QT_TRANSLATE_NOOP, FIGURON_TRANSLATE_NOOP or FIGURON_TRANSLATE_N_NOOP,
+and the Russian plural forms in FIGURON_RUSSIAN_FORMS beside the last), and Cyrillic in the desktop
 entry and the AppStream entry only in their Russian texts (a key "[ru]", an element of
 xml:lang="ru"). Comments may say what they like.
 
@@ -20,7 +21,9 @@ FOLDERS = ["app", "controls", "dialogs", "docs", "logic", "objects", "packaging"
 FIRST_ARGUMENT = {"tr", "QT_TR_NOOP", "QT_TR_N_NOOP"}
 # ... and after "name(<context literal>," for these.
 SECOND_ARGUMENT = {"translate", "QT_TRANSLATE_NOOP", "QT_TRANSLATE_NOOP3", "QT_TRANSLATE_N_NOOP",
-                   "FIGURON_TRANSLATE_NOOP"}
+                   "FIGURON_TRANSLATE_NOOP", "FIGURON_TRANSLATE_N_NOOP"}
+# ... and anywhere among the arguments of these.
+ANY_ARGUMENT = {"FIGURON_RUSSIAN_FORMS"}
 
 TOKEN = re.compile(r"""
     (?P<comment>//[^\n]*|/\*.*?\*/)
@@ -43,6 +46,22 @@ def tokens(text):
         line += match.group().count("\n")
 
 
+def inside_call(found, index, names):
+    """Whether token `index` stands among the arguments of a call of one of `names`."""
+    depth = 0
+    for i in range(index - 1, 0, -1):
+        kind, value, _ = found[i]
+        if value == ")":
+            depth += 1
+        elif value == "(":
+            if depth == 0:
+                return found[i - 1][1] in names
+            depth -= 1
+        elif value in (";", "{", "}") and kind == "other":
+            return False
+    return False
+
+
 def untranslated_literals(text):
     """The lines of the Cyrillic literals that stand where no translation takes them."""
     found = list(tokens(text))
@@ -57,7 +76,7 @@ def untranslated_literals(text):
         first = len(before) >= 2 and before[-1] == "(" and before[-2] in FIRST_ARGUMENT
         second = (len(before) >= 4 and before[-1] == "," and found[start - 2][0] == "string"
                   and before[-3] == "(" and before[-4] in SECOND_ARGUMENT)
-        if not (first or second):
+        if not (first or second or inside_call(found, start, ANY_ARGUMENT)):
             faults.append((line, value))
     return faults
 

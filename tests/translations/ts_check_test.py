@@ -6,7 +6,8 @@ empty), no obsolete or vanished one (a text the sources no longer have), no tran
 placeholders (%1, %2, %n) differ from its source's, and none that breaks a line without the CR
 where its source breaks lines with CR LF (the message dialog ends its lines at a CR).
 
-usage: ts_check_test.py <lupdate> <sources list> <plurals .ts> <.ts>... -- <lupdate option>...
+usage: ts_check_test.py <lupdate> <sources list> <plural sources list> <plurals .ts> <.ts>...
+                        -- <lupdate option>...
 """
 import os
 import re
@@ -58,15 +59,15 @@ def faults_of(ts_path, shipped_name):
 
 def main(argv):
     split = argv.index("--")
-    lupdate, sources, plurals, *ts_files = argv[1:split]
+    lupdate, sources, plural_sources, plurals, *ts_files = argv[1:split]
     options = argv[split + 1:]
     faults = []
     with tempfile.TemporaryDirectory() as work:
         for shipped in [plurals] + ts_files:
             copy = os.path.join(work, os.path.basename(shipped))
             shutil.copyfile(shipped, copy)
-            extra = ["-pluralonly"] if shipped == plurals else []
-            run = subprocess.run([lupdate, "-silent", *options, *extra, "@" + sources, "-ts", copy],
+            extra, listed = (["-pluralonly"], plural_sources) if shipped == plurals else ([], sources)
+            run = subprocess.run([lupdate, "-silent", *options, *extra, "@" + listed, "-ts", copy],
                                  capture_output=True, text=True)
             if run.returncode != 0:
                 faults.append(f"lupdate failed on {shipped}: {run.stderr}")
