@@ -14,6 +14,7 @@
 #include "platform/MessageBox.h"
 #include "platform/RNDGenHooks.h"
 #include "platform/Translations.h"
+#include "platform/WidgetStyle.h"
 
 TFiguronForms::TFiguronForms()
     : Form7(&Form1.LMDImageList1, &Form1),
@@ -51,6 +52,7 @@ int RunFiguron(const QString& language) {
   rndgen::RNDGenStartup();
   TApplication& application = TApplication::Instance();
   application.Initialize();
+  InstallWidgetStyle();
   InstallTranslations(language);
   TranslateCoreTexts();
   application.SetTitle(Translated(figuron::kProgramName));

@@ -1,12 +1,33 @@
 #include "controls/FFPBox.h"
 
+#include <QBackingStore>
+#include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QWindow>
 #include <exception>
 
-#include "platform/BitmapImage.h"
 #include "platform/SystemColors.h"
+
+namespace {
+
+constexpr raster::Pixel kOpaque = 0xFF000000u;
+
+// Whether `painter` draws into the store of `widget`'s own window on X11 where that window has no
+// alpha: the X server then shows only the colour bits, whatever the top byte says.
+bool DrawsIntoOpaqueX11Window(QPainter& painter, const QWidget& widget) {
+  static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+  if (!x11) return false;
+  const QWindow* window = widget.window()->windowHandle();
+  QBackingStore* store = widget.backingStore();
+  return window != nullptr && store != nullptr && !window->format().hasAlpha() &&
+         painter.paintEngine()->paintDevice() == store->paintDevice();
+}
+
+}  // namespace
 
 TFlickerFreePaintBox::TFlickerFreePaintBox(QWidget* parent) : QWidget(parent), color_(clBtnFace) {
   // Qt's stand-in for answering the erase-background message: nothing is painted under the
@@ -47,10 +68,8 @@ raster::Box TFlickerFreePaintBox::PaintBox() const {
 
 void TFlickerFreePaintBox::paintEvent(QPaintEvent* event) {
   if (!on_paint_) return;  // nothing is copied: the control keeps what it showed
-  if (buffer_.Width() != width() || buffer_.Height() != height()) {
+  if (buffer_.Width() != width() || buffer_.Height() != height())
     buffer_.SetSize(width(), height());  // no fill: a paint fills its part before the owner draws
-    image_ = buffer_.IsEmpty() ? QImage() : QImage(width(), height(), QImage::Format_RGB32);
-  }
   const QRect dirty = event->rect() & rect();
   if (dirty.isEmpty()) return;
   const raster::Box box{dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1};
@@ -64,12 +83,21 @@ void TFlickerFreePaintBox::paintEvent(QPaintEvent* event) {
     qWarning("TFlickerFreePaintBox: paint handler failed");
     return;
   }
-  // The painted part goes into the kept image opaque: Qt takes Format_RGB32 to be 0xffRRGGBB, and
-  // where the window's store has alpha (Wayland) a zero top byte shows as black.
-  CopyToQImage(buffer_, box, image_);
-  // The painted part in one opaque copy from the image; Qt clips it to the region.
   QPainter painter(this);
-  painter.drawImage(dirty.topLeft(), image_, dirty);
+  // Qt takes Format_RGB32 to be 0xffRRGGBB, and where what it draws on keeps alpha (Wayland's
+  // windows, a grab) a zero top byte shows as black: there the painted part gets its top bytes set
+  // in the buffer itself. A paint fills its part before the owner draws, so the owner never meets
+  // them.
+  if (!DrawsIntoOpaqueX11Window(painter, *this)) {
+    for (int y = box.top; y < box.bottom; ++y) {
+      raster::Pixel* row = buffer_.Row(y);
+      for (int x = box.left; x < box.right; ++x) row[x] |= kOpaque;
+    }
+  }
+  // The painted part in one opaque copy, straight from the buffer; Qt clips it to the region.
+  const QImage shown(reinterpret_cast<const uchar*>(buffer_.Data()), width(), height(),
+                     width() * static_cast<int>(sizeof(raster::Pixel)), QImage::Format_RGB32);
+  painter.drawImage(dirty.topLeft(), shown, dirty);
 }
 
 void TFlickerFreePaintBox::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -16,8 +15,8 @@ using TFFPaintEvent = std::function<void(QObject* sender, raster::Canvas& canvas
 // buffer with the control's colour, lets the owner draw into the buffer, and copies that part onto
 // the control in one opaque step. The background is never erased first, and the control is not in
 // the Tab order unless its owner gives it a focus policy; with the focus it passes the keys it gets
-// to its owner. The buffer and the image Qt copies from are kept from paint to paint, so a paint
-// allocates nothing and converts only the pixels it shows.
+// to its owner. The buffer is kept from paint to paint and shown as it is, so a paint allocates
+// nothing and copies only the pixels it shows.
 class TFlickerFreePaintBox : public QWidget {
   Q_OBJECT
 
@@ -82,8 +81,9 @@ class TFlickerFreePaintBox : public QWidget {
 
   TFFPaintEvent on_paint_;
   raster::Pixel color_;
+  // The off-screen buffer. Its pixels shown so far may carry an opaque top byte (0xffRRGGBB), which
+  // Qt takes Format_RGB32 to have; a paint fills its part again before the owner draws.
   raster::Bitmap buffer_;
-  QImage image_;  // what was last shown, as Format_RGB32 (0xffRRGGBB); refreshed box by box
   std::optional<raster::Box> painting_;
   bool left_pressed_ = false;  // a left press started inside and has not been released yet
   TFocusCue focus_cue_;

@@ -1,6 +1,7 @@
 #include "controls/Image.h"
 
 #include <QPainter>
+#include <utility>
 
 #include "platform/BitmapImage.h"
 
@@ -25,6 +26,11 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::SetPicture(const raster::Bitmap& picture) {
   picture_ = picture;
+  update();
+}
+
+void TImage::SetPicture(raster::Bitmap&& picture) {
+  picture_ = std::move(picture);
   update();
 }
 

@@ -14,9 +14,10 @@ class TImage : public QWidget {
  public:
   explicit TImage(QWidget* parent = nullptr);
 
-  // The image keeps a copy of the picture and repaints.
+  // The image keeps a copy of the picture (or takes one no longer needed) and repaints.
   const raster::Bitmap& Picture() const { return picture_; }
   void SetPicture(const raster::Bitmap& picture);
+  void SetPicture(raster::Bitmap&& picture);
 
   // Skip the picture's transparent colour: its bottom-left pixel's colour, unless the picture
   // has a fixed transparent colour of its own.

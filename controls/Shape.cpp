@@ -1,5 +1,6 @@
 #include "controls/Shape.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -41,10 +42,13 @@ raster::Bitmap TShape::Render(raster::Pixel outside) const {
   return bitmap;
 }
 
-void TShape::paintEvent(QPaintEvent*) {
+void TShape::paintEvent(QPaintEvent* event) {
   // A key colour that is neither the pen's nor the brush's marks the pixels left outside.
   raster::Pixel key = raster::Rgb(255, 0, 255);
   while (key == pen_ || key == brush_) key = (key + 1) & raster::kRgbMask;
+  // Made for each paint and not kept: the shape is rarely painted, and then quickly.
+  const QImage shown = ToMaskedQImage(Render(key), key);
+  const QRect part = event->rect() & rect();
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), ToMaskedQImage(Render(key), key));
+  painter.drawImage(part.topLeft(), shown, part);
 }

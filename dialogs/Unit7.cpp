@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTextEdit>
 #include <QTimer>
+#include <map>
 
 #include "controls/LMDMMButton.h"
 #include "dialogs/CaretBrowsing.h"
@@ -27,15 +28,6 @@ std::optional<QByteArray>& HelpFormOverride() {
   return text;
 }
 
-// The stored form the dialog reads; EReadError when the embedded one is missing.
-QByteArray StoredForm() {
-  if (HelpFormOverride()) return *HelpFormOverride();
-  QFile stored(TForm7::FormResource(CurrentLanguage()));
-  if (!stored.open(QIODevice::ReadOnly))
-    throw EReadError(QStringLiteral("Resource %1 not found").arg(stored.fileName()));
-  return stored.readAll();
-}
-
 // Courier New, character height 16, normal weight: the dialog's own font, used by the view.
 QFont DialogFont() {
   QFont font(QStringLiteral("Courier New"));
@@ -43,6 +35,27 @@ QFont DialogFont() {
   font.setPixelSize(16);
   font.setBold(false);
   return font;
+}
+
+// The stored form the dialog reads, parsed: the embedded one of the trainer's language once, as
+// it is a constant of the program read into every dialog made; a replacement given for tests each
+// time. EReadError when the embedded one is missing.
+const Classes::TComponentResource& StoredForm() {
+  if (HelpFormOverride()) {
+    static Classes::TComponentResource replacement;
+    replacement = Classes::ObjectTextToResource(*HelpFormOverride());
+    return replacement;
+  }
+  static std::map<QString, Classes::TComponentResource> forms;
+  const QString path = TForm7::FormResource(CurrentLanguage());
+  auto form = forms.find(path);
+  if (form == forms.end()) {
+    QFile stored(path);
+    if (!stored.open(QIODevice::ReadOnly))
+      throw EReadError(QStringLiteral("Resource %1 not found").arg(stored.fileName()));
+    form = forms.emplace(path, Classes::ObjectTextToResource(stored.readAll())).first;
+  }
+  return form->second;
 }
 
 }  // namespace
@@ -73,7 +86,7 @@ TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm
   Docs1 = new TDocs(this);
   Docs1->SetName(QStringLiteral("Docs1"));
 
-  Classes::ReadComponentRes(Classes::ObjectTextToResource(StoredForm()), this);
+  Classes::ReadComponentRes(StoredForm(), this);
 }
 
 void TForm7::showEvent(QShowEvent* event) {

@@ -66,6 +66,8 @@ std::vector<TMethodCode> PublishedMethods(const QMetaObject* cls) {
 
 TMethodCode FindPublishedMethod(const QMetaObject* cls, const QString& name) {
   const QByteArray wanted = name.left(kMaxMethodName).toUtf8();
+  // No method has an empty name, and most macro steps name no method: they end here.
+  if (wanted.isEmpty()) return {};
   for (const TMethodCode& code : PublishedMethods(cls))
     if (SameAsciiText(MethodAt(code).name(), wanted)) return code;
   return {};

@@ -2,12 +2,18 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <cstdlib>
 
 namespace {
 
 constexpr QRgb kOpaque = 0xFF000000u;
 
 QRgb Opaque(raster::Pixel p) { return kOpaque | p; }
+
+// A pixel of a masked image: fully transparent where it has the transparent colour, else opaque.
+QRgb Masked(raster::Pixel p, raster::Pixel transparent) {
+  return p == transparent ? QRgb{0} : Opaque(p);
+}
 
 // Every pixel of `box` (inside both) of `bitmap`, passed through `pixel_of`, into the same place
 // of `image`.
@@ -32,15 +38,23 @@ QImage ToQImage(const raster::Bitmap& bitmap) {
   return Convert(bitmap, QImage::Format_RGB32, Opaque);
 }
 
-void CopyToQImage(const raster::Bitmap& bitmap, raster::Box box, QImage& image) {
-  ConvertBox(bitmap, box, image, Opaque);
-}
-
 QImage ToMaskedQImage(const raster::Bitmap& bitmap, raster::Pixel transparent) {
   transparent &= raster::kRgbMask;
-  return Convert(bitmap, QImage::Format_ARGB32, [transparent](raster::Pixel p) {
-    return p == transparent ? QRgb{0} : kOpaque | p;
-  });
+  return Convert(bitmap, QImage::Format_ARGB32_Premultiplied,
+                 [transparent](raster::Pixel p) { return Masked(p, transparent); });
+}
+
+QImage ToMaskedQImage(raster::Bitmap&& bitmap, raster::Pixel transparent) {
+  if (bitmap.IsEmpty()) return QImage();
+  transparent &= raster::kRgbMask;
+  const int width = bitmap.Width(), height = bitmap.Height();
+  raster::Pixel* pixels = bitmap.ReleasePixels();
+  for (std::size_t i = 0, n = static_cast<std::size_t>(width) * height; i < n; ++i)
+    pixels[i] = Masked(pixels[i], transparent);
+  return QImage(
+      reinterpret_cast<uchar*>(pixels), width, height,
+      width * static_cast<int>(sizeof(raster::Pixel)), QImage::Format_ARGB32_Premultiplied,
+      [](void* data) { std::free(data); }, pixels);
 }
 
 raster::Bitmap FromQImage(const QImage& image) {

@@ -1,9 +1,6 @@
 #include "platform/Cursor.h"
 
 #include <QCursor>
-#include <QWidget>
-
-#include "platform/WindowSystem.h"
 
 namespace {
 std::optional<QPoint>& Override() {
@@ -16,7 +13,4 @@ QPoint CursorScreenPos() { return Override() ? *Override() : QCursor::pos(); }
 
 void SetCursorPosOverride(std::optional<QPoint> pos) { Override() = pos; }
 
-QPoint CursorPosIn(const QWidget* widget, const QPoint& local, const QPoint& screen) {
-  const bool placed = !OnWayland() && widget->mapToGlobal(local) == screen;
-  return placed ? widget->mapFromGlobal(CursorScreenPos()) : local;
-}
+QPoint CursorPosIn(const QWidget*, const QPoint& local, const QPoint&) { return local; }

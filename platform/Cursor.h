@@ -14,8 +14,9 @@ QPoint CursorScreenPos();
 void SetCursorPosOverride(std::optional<QPoint> pos);
 
 // The cursor's position in `widget` at one of its mouse events, which happened at `local` in the
-// widget and at `screen` as the window system tells it: CursorScreenPos mapped into the widget
-// where Qt's idea of the window's place agrees with the window system, the event's own position
-// where it does not (Wayland tells no place on the screen; a compositor's frame Qt did not count
-// shifts the mapping).
+// widget and at `screen` as the window system tells it: `local`. The window system reports with
+// the event where the cursor was as the button went up; asking it again (on X11 a round trip to
+// the server, a third of a stamp's time) could only tell a place the pointer has reached since,
+// and where Qt's idea of the window's place is off (Wayland tells no place on the screen, a
+// compositor's frame Qt did not count) a position on the screen would land elsewhere.
 QPoint CursorPosIn(const QWidget* widget, const QPoint& local, const QPoint& screen);

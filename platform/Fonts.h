@@ -2,8 +2,9 @@
 
 #include <QFont>
 
-// The window's two fonts. The Windows families are asked for by name; Qt (through fontconfig)
-// resolves them to the metric-compatible Liberation families, which carry Cyrillic.
+// The window's two fonts: the Windows families or their metric-compatible Liberation stand-ins,
+// which carry Cyrillic. Where a stand-in is installed it is asked for by its own name; elsewhere
+// the Windows name is, and fontconfig finds what it has for it.
 
 // "Courier New" (Liberation Mono), bold, character height 19 pixels: the big font of the buttons,
 // labels and panels.

@@ -76,8 +76,8 @@ void InstallEntropyHooks() {
   g_keyboardHook = new TEntropyEventFilter(EntropySource::Keyboard, app);
   app->installEventFilter(g_keyboardHook);
   g_timer = new QTimer(app);
-  g_timer->setTimerType(Qt::PreciseTimer);
-  g_timer->setInterval(1);
+  g_timer->setTimerType(Qt::CoarseTimer);
+  g_timer->setInterval(kEntropyTimerInterval);
   QObject::connect(g_timer, &QTimer::timeout, &OnTimer);
   g_timer->start();
 }

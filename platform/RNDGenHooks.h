@@ -1,12 +1,18 @@
 #pragma once
 
 // The random generator's event sources on the user-interface thread: an application-wide filter
-// that times every mouse event, one that times every key event, and a 1 ms precise timer. Each
-// stirs the unit-level pool (RNDGen.h) with the counter's advance since its own previous event.
+// that times every mouse event, one that times every key event, and a timer. Each stirs the
+// unit-level pool (RNDGen.h) with the counter's advance since its own previous event.
 
 namespace rndgen {
 
-// Installs the mouse filter, then the key filter, then starts the 1 ms timer, all on the
+// The timer's interval in milliseconds. The generator asks for 1 ms, but the window-less timer of
+// the desktop it was made for never ticks more often than every 10 ms; so does this one, which
+// keeps the idle program from waking a thousand times a second. Its ticks may come a little late
+// (a coarse timer): only the counter's advance between them is stirred in.
+inline constexpr int kEntropyTimerInterval = 10;
+
+// Installs the mouse filter, then the key filter, then starts the timer, all on the
 // application object. Does nothing when already installed. Throws std::logic_error when no
 // QCoreApplication exists or when called off its thread.
 void InstallEntropyHooks();

@@ -1,11 +1,12 @@
 #include "random/SystemSeedSource.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,11 +22,26 @@ namespace {
 constexpr std::uint64_t kUserAddressSpace =
     sizeof(void*) == 8 ? (std::uint64_t{1} << 47) : (std::uint64_t{3} << 30);
 
-// The whole file, or an empty text when it cannot be read.
+// The whole file, or an empty text when it cannot be read. Read with the system's calls: a C++
+// file stream would set up the standard library's locales at start-up for two small texts.
 std::string ReadFile(const char* path) {
-  std::ifstream in(path);
-  if (!in) return {};
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const int file = open(path, O_RDONLY | O_CLOEXEC);
+  if (file < 0) return {};
+  std::string text;
+  char chunk[4096];
+  for (;;) {
+    const ssize_t got = read(file, chunk, sizeof chunk);
+    if (got > 0) {
+      text.append(chunk, static_cast<std::size_t>(got));
+    } else if (got < 0 && errno == EINTR) {
+      continue;
+    } else {
+      if (got < 0) text.clear();
+      break;
+    }
+  }
+  close(file);
+  return text;
 }
 
 std::uint64_t AddressSpaceLimit() {

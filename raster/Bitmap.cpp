@@ -46,6 +46,11 @@ bool operator==(const Bitmap& a, const Bitmap& b) {
           std::memcmp(a.pixels_.get(), b.pixels_.get(), a.Count() * sizeof(Pixel)) == 0);
 }
 
+Pixel* Bitmap::ReleasePixels() {
+  width_ = height_ = 0;
+  return pixels_.release();
+}
+
 void Bitmap::SetSize(int width, int height, Pixel fill) {
   width = std::max(width, 0);
   height = std::max(height, 0);

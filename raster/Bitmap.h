@@ -64,6 +64,10 @@ class Bitmap {
   // Every pixel set to `p`.
   void Fill(Pixel p);
 
+  // Hands the pixels over to the caller, who frees them with std::free; the bitmap is left empty.
+  // For turning a finished picture into another kind of image without a second copy of it.
+  Pixel* ReleasePixels();
+
   // Transparency settings used when this bitmap is drawn onto a canvas.
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool on) { transparent_ = on; }

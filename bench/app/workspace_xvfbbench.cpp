@@ -1,342 +1,185 @@
-// The working area's real path on a real X server (a private Xvfb): a mouse move or a stamp click
-// sent through the X server (XTest) to the shown main window, until the area has painted and the
-// paint has been flushed to the server (posted update requests handled, then one round trip).
-// Yardsticks in the same run: its own executable on an Xvfb of its own, a bare window that
-// repaints the same 501 x 434 area from one image on every move (moved through XTest there, done
-// when the X server reports its window drawn), and a memcpy of one frame. Page faults per
-// iteration are counted beside the times.
-#include <QApplication>
-#include <QPaintEvent>
-#include <QTest>
-#include <QWidget>
+// The working area's paths as a pupil meets them, on the built trainer started as its own process
+// on an Xvfb of its own and brought there through input: a pointer move over the area with the
+// star selected, in free mode and in a series started with "Начать игру", and a stamp (XOR and the
+// circle selected with their buttons, then a click). A path begins when XTest sends the input and
+// ends when the X server has reported the area drawn, after one round trip; the trainer's CPU time
+// over it is taken too. The yardsticks, in the same run and each its own executable on a server of
+// its own, end at the same point: a bare window that repaints its 501 x 434 image on every move,
+// and a bare window that XORs a filled circle into its image on a click and repaints that box.
+// Many rounds, the cases in a rotating order; medians, quartiles, and ratios taken round by round.
+// All the programs and servers share one processor (see ShareProcessors).
+//
+//   workspace_xvfbbench [rounds [paths per round [only the cases whose name holds this]]]
+#include <X11/keysym.h>
 
 #include <chrono>
-#include <cstdint>
-#include <cstring>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "app/Startup.h"
-#include "app/Unit1.h"
-#include "bench/support/DamageWatch.h"
-#include "bench/support/XvfbBench.h"
-#include "controls/FFPBox.h"
-#include "controls/LMDMMButton.h"
-#include "controls/SpeedButton.h"
-#include "logic/Colors.h"
-#include "platform/Application.h"
-#include "platform/RNDGenHooks.h"
-#include "raster/Canvas.h"
-
-// Xlib's XTest last: its macros must not reach the Qt headers.
-#include <X11/extensions/XTest.h>
+#include "bench/support/ProgramOnXvfb.h"
+#include "bench/support/Rounds.h"
+#include "bench/support/Samples.h"
+#include "bench/support/TrainerOnXvfb.h"
+#include "logic/OperationKind.h"
+#include "logic/Shapes.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using acceptance::ClientPoint;
 
-TForm1* form = nullptr;
-const acceptance::XServer* program_server = nullptr;
-
-// Counts the input events and paints of one widget, so that a benchmark can tell that its event
-// has arrived and was painted.
-class PaintCounter : public QObject {
- public:
-  int inputs = 0;  // moves, presses and releases
-  int paints = 0;
-  long long pixels = 0;  // of the painted regions
-  bool eventFilter(QObject*, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
-        type == QEvent::MouseButtonRelease)
-      ++inputs;
-    if (type == QEvent::Paint) {
-      ++paints;
-      for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
-        pixels += r.width() * r.height();
-    }
-    return false;
-  }
-};
-PaintCounter area_paints;
-
-// A person's pointer and button through XTest, at once (the timing is the benchmark's).
-void MovePointerNow(const acceptance::XServer& server, QPoint to) {
-  XTestFakeMotionEvent(server.Connection(), -1, to.x(), to.y(), CurrentTime);
-  XFlush(server.Connection());
+// Sends the input `send` to `program` and waits until `damage` reports a drawing that meets `box`.
+std::optional<Timing> TimePath(ProgramOnXvfb& program, xcb_damage_damage_t damage, DrawnBox box,
+                               const std::function<void()>& send) {
+  program.Watch().PassOver(damage);
+  const double cpu = program.CpuSeconds();
+  const auto start = Clock::now();
+  send();
+  if (!program.Watch().WaitForDrawingIn(damage, box, start + std::chrono::seconds(5)))
+    return std::nullopt;
+  const auto end = Clock::now();
+  return Timing{std::chrono::duration<double, std::milli>(end - start).count(),
+                (program.CpuSeconds() - cpu) * 1000};
 }
 
-void ClickNow(const acceptance::XServer& server) {
-  XTestFakeButtonEvent(server.Connection(), 1, True, CurrentTime);
-  XTestFakeButtonEvent(server.Connection(), 1, False, CurrentTime);
-  XFlush(server.Connection());
+// The next x along the area's middle row: from 100 to 400 in `step`s, then from 100 again, so
+// never where the pointer already is.
+int NextX(int& x, int step) {
+  x = x >= 400 ? 100 : x + step;
+  return x;
 }
 
-// The yardstick program on its own Xvfb (so that its pointer leaves the trainer's alone), and a
-// connection there that hears when its window has been drawn into.
-class BareArea {
+// The trainer's pointer moving over the area with the star selected.
+class TrainerMoves {
  public:
-  BareArea()
-      : server_(kBenchScreen), program_(server_, {}, {}, BARE_AREA_EXE), watch_(server_.Name()) {
-    window_ = acceptance::WaitForWindow(server_, "bare area");
-    if (!window_ || !watch_.Ok()) return;
-    damage_ = xcb_generate_id(watch_.Connection());
-    xcb_damage_create(watch_.Connection(), damage_, window_->id, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-    // The first frame, drawn before the damage was watched or not, is passed over.
-    acceptance::Pause(std::chrono::milliseconds(500));
-    ok_ = Repaint() && Repaint();
+  explicit TrainerMoves(TrainerOnXvfb& trainer) : trainer_(trainer) {
+    ok_ = trainer_.ClickAndWait(acceptance::ShapeButton(figuron::skStar));
   }
   bool Ok() const { return ok_; }
-
-  // Moves the pointer to the next point along the bare window's middle row and waits until the
-  // window has been drawn into; false when it was not within five seconds.
-  bool Repaint() {
-    xcb_damage_subtract(watch_.Connection(), damage_, XCB_NONE, XCB_NONE);
-    watch_.RoundTrip();
-    x_ = (x_ + 2) % 300;
-    MovePointerNow(server_, QPoint(window_->x + 100 + x_, window_->y + 217));
-    const auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (xcb_generic_event_t* event = watch_.Next(deadline)) {
-      const bool drawn = watch_.IsDamage(event);
-      std::free(event);
-      if (drawn) return true;
-    }
-    return false;
+  std::optional<Timing> Once() {
+    const acceptance::TrainerOnScreen& screen = trainer_.Screen();
+    const int x = NextX(x_, 2);
+    return TimePath(trainer_.Program(), trainer_.WindowDamage(), trainer_.Area(), [&] {
+      trainer_.Program().MovePointerNow(screen.X(acceptance::kWorkArea.x + x),
+                                        screen.Y(acceptance::kWorkArea.y + 217));
+    });
   }
 
  private:
-  acceptance::XServer server_;
-  acceptance::Program program_;
-  DamageWatch watch_;
-  std::optional<acceptance::WindowInfo> window_;
-  xcb_damage_damage_t damage_ = 0;
-  int x_ = 0;
+  TrainerOnXvfb& trainer_;
+  int x_ = 100;
   bool ok_ = false;
 };
-BareArea* bare = nullptr;
 
-// The paint the delivered event asked for, drawn and flushed: every posted event is handled (as
-// the event loop would), the update request among them, then one round trip.
-void FlushPaint() {
-  QCoreApplication::sendPostedEvents();
-  XRoundTrip();
-}
-
-// Settles everything pending outside the timed part.
-void Settle() {
-  QCoreApplication::processEvents();
-  FlushPaint();
-}
-
-void ReportFaults(benchmark::State& state, long faults) {
-  state.counters["faults"] =
-      benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
-}
-
-void ReportPixels(benchmark::State& state, long long pixels) {
-  state.counters["painted_px"] =
-      benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
-}
-
-// Handles the trainer's events until the area has received `inputs` input events in all and has
-// painted more than `paints` times, then flushes; false when that did not happen within five
-// seconds.
-bool WaitForAreaPainted(int inputs, int paints) {
-  const auto deadline = Clock::now() + std::chrono::seconds(5);
-  while (area_paints.inputs < inputs || area_paints.paints <= paints) {
-    if (Clock::now() > deadline) return false;
-    // Sleeps until something comes, as the event loop does (the program's timers wake it too).
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
-  FlushPaint();
-  return true;
-}
-
-// Moves the pointer `step` pixels on along the area's middle row (from x 100 to 400, then from
-// 100 again, so never to where it already is) and waits until the move has been painted.
-bool MoveInArea(int step) {
-  static int x = 100;
-  x = x >= 400 ? 100 : x + step;
-  const int inputs = area_paints.inputs, paints = area_paints.paints;
-  MovePointerNow(*program_server, form->FlickerFreePaintBox1->mapToGlobal(QPoint(x, 217)));
-  return WaitForAreaPainted(inputs + 1, paints);
-}
-
-// The load on the machine changes faster than one benchmark runs, so every iteration of the
-// program's paths is also paired with one bare repaint right after it (outside the timed part),
-// and the ratio of the two sums of waits is reported: both halves of each pair see the same load.
-class PairedWithBare {
+// The trainer stamping XOR circles: the selection is made with the buttons and the pointer is put
+// where the click will be outside the timed part, as a pupil does it before clicking.
+class TrainerStamps {
  public:
-  explicit PairedWithBare(benchmark::State& state) : state_(state) {}
-  void StartProgram() { start_ = Clock::now(); }
-  void EndProgram() {
-    program_ += Clock::now() - start_;
-    state_.PauseTiming();
-    const auto bare_start = Clock::now();
-    if (!bare->Repaint()) state_.SkipWithError("a bare move was not drawn");
-    bare_ += Clock::now() - bare_start;
-    state_.ResumeTiming();
-  }
-  ~PairedWithBare() {
-    if (bare_.count() > 0) state_.counters["vs_bare_paired"] = program_ / bare_;
+  explicit TrainerStamps(TrainerOnXvfb& trainer) : trainer_(trainer) {}
+  std::optional<Timing> Once() {
+    const acceptance::TrainerOnScreen& screen = trainer_.Screen();
+    if (!trainer_.ClickAndWait(acceptance::OperationButton(figuron::okXor)) ||
+        !trainer_.ClickAndWait(acceptance::ShapeButton(figuron::skCircle)))
+      return std::nullopt;
+    const int x = NextX(x_, 7);
+    ProgramOnXvfb& program = trainer_.Program();
+    // The outline appears where the click will land.
+    if (!TimePath(program, trainer_.WindowDamage(), trainer_.Area(), [&] {
+          program.MovePointerNow(screen.X(acceptance::kWorkArea.x + x),
+                                 screen.Y(acceptance::kWorkArea.y + 217));
+        }))
+      return std::nullopt;
+    return TimePath(program, trainer_.WindowDamage(), trainer_.Area(), [&] { program.ClickNow(); });
   }
 
  private:
-  benchmark::State& state_;
-  Clock::time_point start_;
-  std::chrono::duration<double> program_{0}, bare_{0};
+  TrainerOnXvfb& trainer_;
+  int x_ = 100;
 };
 
-void BM_FrameMemcpy(benchmark::State& state) {
-  std::vector<std::uint32_t> from(figuron::kWorkAreaWidth * figuron::kWorkAreaHeight, 0x0000FF);
-  std::vector<std::uint32_t> to(from.size());
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
+// A yardstick program with one titled window on a server of its own, watched for drawing.
+class Yardstick {
+ public:
+  Yardstick(const char* executable, const char* title) : program_(executable) {
+    if (!program_.Ok()) return;
+    window_ = acceptance::WaitForWindow(program_.Server(), title);
+    if (!window_) return;
+    damage_ = program_.Watch().WatchEveryDrawing(window_->id);
+    // Its first frame is passed over.
+    acceptance::Pause(std::chrono::milliseconds(500));
   }
-}
-BENCHMARK(BM_FrameMemcpy);
-
-// The floor under every path here: handling posted events and one round trip, nothing painted.
-void BM_RoundTripOnly(benchmark::State& state) {
-  Settle();
-  for (auto _ : state) FlushPaint();
-}
-BENCHMARK(BM_RoundTripOnly);
-
-void BM_BareRepaint(benchmark::State& state) {
-  for (auto _ : state) {
-    if (!bare->Repaint()) {
-      state.SkipWithError("a move was not drawn");
-      break;
-    }
+  bool Ok() const { return window_.has_value(); }
+  ProgramOnXvfb& Program() { return program_; }
+  const acceptance::WindowInfo& Window() const { return *window_; }
+  std::optional<Timing> Timed(const std::function<void()>& send) {
+    return TimePath(program_, damage_, {0, 0, window_->width, window_->height}, send);
   }
-}
-BENCHMARK(BM_BareRepaint);
 
-// A busy picture and, in an exercise, a target in the overlay; the star has the longest outline.
-void PrepareArea(bool exercise) {
-  form->LMDMMButton1->setEnabled(exercise);
-  figuron::TWorkArea& area = form->WorkArea;
-  area.LoadTarget(raster::Bitmap(250, 250, exercise ? figuron::kWhite : figuron::kBlack));
-  area.Clear(exercise);
-  area.StampAt(200, 175, figuron::skCircle, figuron::okOr, exercise);
-  form->FlickerFreePaintBox1->update();
-  Settle();
-}
-
-void MouseMovePath(benchmark::State& state, bool exercise) {
-  PrepareArea(exercise);
-  form->SpeedButton8->SetDown(true);
-  Settle();
-  const long faults = MinorFaults();
-  const long long pixels = area_paints.pixels;
-  {
-    PairedWithBare paired(state);
-    for (auto _ : state) {
-      paired.StartProgram();
-      if (!MoveInArea(2)) {
-        state.SkipWithError("a move was not painted");
-        break;
-      }
-      paired.EndProgram();
-    }
-  }
-  ReportFaults(state, MinorFaults() - faults);
-  ReportPixels(state, area_paints.pixels - pixels);
-  form->LMDMMButton1->setEnabled(false);
-}
-
-void BM_MouseMoveFreeMode(benchmark::State& state) { MouseMovePath(state, false); }
-void BM_MouseMoveExercise(benchmark::State& state) { MouseMovePath(state, true); }
-BENCHMARK(BM_MouseMoveFreeMode);
-BENCHMARK(BM_MouseMoveExercise);
-
-// A click with XOR and a circle at a new place each time, on the same busy picture each time; the
-// selection is made again (and its buttons repainted) outside the timed part.
-void BM_StampClick(benchmark::State& state) {
-  PrepareArea(false);
-  const figuron::TWorkArea start = form->WorkArea;
-  const long faults_before = MinorFaults();
-  long untimed_faults = 0;
-  long long untimed_pixels = 0;
-  const long long pixels = area_paints.pixels;
-  PairedWithBare paired(state);
-  for (auto _ : state) {
-    state.PauseTiming();
-    const long pause = MinorFaults();
-    const long long pause_pixels = area_paints.pixels;
-    form->WorkArea = start;
-    form->SpeedButton9->SetDown(true);
-    form->SpeedButton5->SetDown(true);
-    Settle();
-    // The pointer is where the click happens, as for a real click.
-    const bool moved = MoveInArea(7);
-    untimed_faults += MinorFaults() - pause;
-    untimed_pixels += area_paints.pixels - pause_pixels;
-    state.ResumeTiming();
-    if (!moved) {
-      state.SkipWithError("a move was not painted");
-      break;
-    }
-    paired.StartProgram();
-    const int inputs = area_paints.inputs, paints = area_paints.paints;
-    ClickNow(*program_server);
-    if (!WaitForAreaPainted(inputs + 2, paints)) {
-      state.SkipWithError("a click was not painted");
-      break;
-    }
-    paired.EndProgram();
-  }
-  ReportFaults(state, MinorFaults() - faults_before - untimed_faults);
-  ReportPixels(state, area_paints.pixels - pixels - untimed_pixels);
-}
-BENCHMARK(BM_StampClick);
+ private:
+  ProgramOnXvfb program_;
+  std::optional<acceptance::WindowInfo> window_;
+  xcb_damage_damage_t damage_ = 0;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const acceptance::XServer server(kBenchScreen);
-  UseBenchXServer(server);
-  program_server = &server;
-  BareArea bare_area;
-  bare = &bare_area;
-  if (!bare_area.Ok()) {
-    std::fprintf(stderr, "the yardstick's window was not drawn\n");
+  const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
+  const int per_round = argc > 2 ? std::atoi(argv[2]) : 20;
+  const std::string only = argc > 3 ? argv[3] : "";
+
+  ShareProcessors(1);
+  const auto trainers = TrainersInFreeMode(3);
+  if (trainers.empty()) {
+    std::fprintf(stderr, "a trainer did not reach free mode\n");
     return 1;
   }
-  int result = 0;
-  {
-    PrepareQtEnvironment();  // as the program does
-    QApplication app(argc, argv);
-    rndgen::RNDGenStartup();
-    TApplication::Instance().Initialize();
-    {
-      TFiguronForms forms;
-      forms.Form1.OnFirstActivate = nullptr;  // no splash and help page: the window alone
-      form = &forms.Form1;
-      form->FlickerFreePaintBox1->installEventFilter(&area_paints);
-      form->show();
-      if (!QTest::qWaitForWindowExposed(form)) {
-        std::fprintf(stderr, "the window was not shown\n");
-        result = 1;
-      } else {
-        // Other work on the machine changes from minute to minute: short runs of every
-        // benchmark in random order, many times, and the medians compared.
-        std::vector<char*> args(argv, argv + argc);
-        char repetitions[] = "--benchmark_repetitions=9";
-        char interleave[] = "--benchmark_enable_random_interleaving=true";
-        char aggregates[] = "--benchmark_report_aggregates_only=true";
-        if (argc == 1) args.insert(args.end(), {repetitions, interleave, aggregates});
-        int count = static_cast<int>(args.size());
-        benchmark::Initialize(&count, args.data());
-        RatioReporter reporter({"BM_BareRepaint", "BM_FrameMemcpy"}, true);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        benchmark::Shutdown();
-      }
-    }
-    rndgen::RNDGenShutdown();
+  trainers[1]->StartSeries();
+  TrainerMoves free_moves(*trainers[0]), series_moves(*trainers[1]);
+  TrainerStamps stamps(*trainers[2]);
+  Yardstick bare_area(BARE_AREA_EXE, "bare area"), bare_stamp(BARE_STAMP_EXE, "bare stamp");
+  if (!free_moves.Ok() || !series_moves.Ok() || !bare_area.Ok() || !bare_stamp.Ok()) {
+    std::fprintf(stderr, "a program was not ready\n");
+    return 1;
   }
-  return result;
+  int bare_x = 100, bare_stamp_x = 100;
+  MeasuredPath cases[] = {
+      {"trainer, move in free mode", [&] { return free_moves.Once(); }, {}, {}},
+      {"trainer, move in a series", [&] { return series_moves.Once(); }, {}, {}},
+      {"bare area, move",
+       [&] {
+         const acceptance::WindowInfo& w = bare_area.Window();
+         const int x = NextX(bare_x, 2);
+         return bare_area.Timed([&] { bare_area.Program().MovePointerNow(w.x + x, w.y + 217); });
+       },
+       {},
+       {}},
+      {"trainer, stamp", [&] { return stamps.Once(); }, {}, {}},
+      {"bare stamp, click",
+       [&] {
+         const acceptance::WindowInfo& w = bare_stamp.Window();
+         bare_stamp.Program().MovePointerNow(w.x + NextX(bare_stamp_x, 7), w.y + 217);
+         bare_stamp.Program().Sync();
+         return bare_stamp.Timed([&] { bare_stamp.Program().ClickNow(); });
+       },
+       {},
+       {}},
+  };
+  for (MeasuredPath& c : cases) c.chosen = std::string(c.name).find(only) != std::string::npos;
+  if (!RunInterleaved(cases, rounds, per_round)) return 1;
+
+  std::printf(
+      "The working area, input sent to the area drawn on the server; means of %d paths a round,\n"
+      "medians (quartiles) of %d interleaved rounds:\n",
+      per_round, rounds);
+  PrintPaths(cases);
+  std::printf("Ratios round by round:\n");
+  PrintRatio(cases[0], cases[2]);
+  PrintRatio(cases[1], cases[2]);
+  PrintRatio(cases[3], cases[4]);
+  return 0;
 }

@@ -1,258 +1,175 @@
-// Opening a help page as the main window does it (ShowPage: caption, page, modal dialog) on a real
-// X server, from a key pressed through the X server (XTest) in a window whose key handler opens
-// the page, until the dialog's first paint has been flushed; then the dialog is closed. The pages
-// are taken in turn, so every opening loads another page. Each repetition opens the page many
-// times, so a cost or memory that grows with the number of openings shows in the later
-// repetitions. The yardstick, in the same run, is its own executable on an Xvfb of its own: a bare
-// QDialog with a text view opened by a key the same way, done when the X server reports the
-// dialog drawn.
-#include <poll.h>
-#include <xcb/damage.h>
+// Opening the help page as a pupil does it: F1 pressed through the X server (XTest) in the main
+// window of the built trainer, started as its own process on an Xvfb of its own and brought to
+// free mode through input, until the X server has reported the page's dialog drawn (then one round
+// trip); Enter closes it again. Beside the time to the drawn page, the trainer's CPU time from F1
+// until the dialog is gone. The yardstick, in the same run, is its own executable on a server of
+// its own: a bare dialog of the same size showing the same page (written out here from the
+// trainer's own help dialog), opened by F1 and closed by Enter the same way. Many rounds, the two
+// in turn; medians, quartiles, and ratios taken round by round. All the programs and servers share
+// one processor (see ShareProcessors).
+//
+//   helppage_xvfbbench [rounds [openings per round]]
+#include <X11/keysym.h>
 #include <xcb/xcb.h>
 #include <QApplication>
-#include <QDialog>
-#include <QTest>
-#include <QTextDocument>
+#include <QFile>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <chrono>
-#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <optional>
+#include <string>
 
-#include "app/Startup.h"
-#include "bench/support/DamageWatch.h"
-#include "bench/support/XvfbBench.h"
+#include "bench/support/ProgramOnXvfb.h"
+#include "bench/support/Rounds.h"
+#include "bench/support/Samples.h"
+#include "bench/support/TrainerOnXvfb.h"
 #include "controls/LMDImageList.h"
 #include "dialogs/DialogForm.h"
 #include "dialogs/Unit7.h"
-
-// Xlib's XTest last: its macros must not reach the Qt headers.
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
+#include "docs/component/DocsComponent.h"
+#include "logic/Names.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-TForm7* help = nullptr;
-const acceptance::XServer* program_server = nullptr;
-
-// A key pressed and released through XTest, at once (the timing is the benchmark's).
-void PressKeyNow(const acceptance::XServer& server) {
-  const unsigned code = XKeysymToKeycode(server.Connection(), XK_space);
-  XTestFakeKeyEvent(server.Connection(), code, True, CurrentTime);
-  XTestFakeKeyEvent(server.Connection(), code, False, CurrentTime);
-  XFlush(server.Connection());
+// The page F1 opens, as the trainer's help dialog shows it, written as HTML into `path`; false
+// when it could not be written. Made with the dialog itself on Qt's offscreen platform.
+bool WriteReferencePage(const std::string& path, int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  TLMDImageList faces;
+  AddDrawnButtonFaces(faces, 150);
+  TForm7 dialog(&faces);
+  dialog.Docs1->SetSelIndex(figuron::kReferenceHelp.index);
+  QFile file(QString::fromStdString(path));
+  const bool written =
+      file.open(QIODevice::WriteOnly) && file.write(dialog.RichEdit1->toHtml().toUtf8()) > 0;
+  qunsetenv("QT_QPA_PLATFORM");
+  return written;
 }
 
-// The window whose key handler opens the help page, as the main window's does.
-class OpensHelpOnKey : public QWidget {
+// Openings of a dialog by F1 in the window `host` of `program` and its closing by Enter, watched
+// through the windows the X server maps and unmaps and what it reports drawn in them.
+class Openings {
  public:
-  OpensHelpOnKey() { resize(800, 600); }
-  int index = 0;
-
- protected:
-  void keyPressEvent(QKeyEvent*) override {
-    index = (index + 1) % 3;
-    help->ShowPage(QStringLiteral("Справка"), index);
-  }
-};
-
-// The yardstick program on its own Xvfb, and a connection there that hears when a dialog of it
-// has been mapped, drawn into (damage to the root window counts what is drawn in any window on
-// it) and closed again.
-class BareDialog {
- public:
-  BareDialog()
-      : server_(kBenchScreen), program_(server_, {}, {}, BARE_DIALOG_EXE), watch_(server_.Name()) {
-    const auto host = acceptance::WaitForWindow(server_, "bare dialog");
-    if (!host) return;
-    host_ = host->id;
-    // The window has the keyboard; the pointer rests on it, away from where the dialog opens.
-    acceptance::Focus(server_, *host);
-    acceptance::MovePointer(server_, host->x + 10, host->y + 10);
-    if (!watch_.Ok()) return;
-    xcb_connection_t* x = watch_.Connection();
-    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+  Openings(ProgramOnXvfb& program, xcb_window_t host) : program_(program), host_(host) {
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
-    damage_ = xcb_generate_id(x);
-    xcb_damage_create(x, damage_, screen->root, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-    watch_.RoundTrip();
-    ok_ = true;
+    xcb_change_window_attributes(X(), program_.Root(), XCB_CW_EVENT_MASK, &mask);
+    program_.Watch().RoundTrip();
   }
-  bool Ok() const { return ok_; }
 
-  // Presses a key in the bare window and gives the time until its dialog has been drawn; waits
-  // for the dialog to close again before it returns. Nothing when that took over five seconds.
-  std::optional<Clock::duration> Open() {
-    // What the window drew before (after the last dialog closed) is passed over.
-    xcb_connection_t* x = watch_.Connection();
-    xcb_damage_subtract(x, damage_, XCB_NONE, XCB_NONE);
-    watch_.RoundTrip();
-    while (xcb_generic_event_t* stale = xcb_poll_for_event(x)) std::free(stale);
+  // Its time from F1 to the dialog drawn on the server, and the program's CPU time from F1 until
+  // the dialog is gone.
+  std::optional<Timing> Once() {
+    GiveHostTheKeyboard();
+    for (const auto& [window, damage] : damages_) program_.Watch().PassOver(damage);
+    while (xcb_generic_event_t* stale = xcb_poll_for_event(X())) std::free(stale);
+    const double cpu = program_.CpuSeconds();
     const auto start = Clock::now();
-    PressKeyNow(server_);
-    bool mapped = false;
-    std::optional<Clock::duration> drawn;
     const auto deadline = start + std::chrono::seconds(5);
-    while (xcb_generic_event_t* event = watch_.Next(deadline)) {
-      const std::uint8_t type = event->response_type & 0x7F;
-      if (type == XCB_MAP_NOTIFY) {
-        mapped = true;
-      } else if (watch_.IsDamage(event) && !drawn) {
-        if (mapped) {
-          drawn = Clock::now() - start;
-        } else {  // the bare window's own drawing: the next report is awaited
-          xcb_damage_subtract(x, damage_, XCB_NONE, XCB_NONE);
-          xcb_flush(x);
-        }
-      }
-      const bool closed = drawn && type == XCB_UNMAP_NOTIFY;
-      std::free(event);
-      if (closed) return KeyboardBack(deadline) ? drawn : std::nullopt;
-    }
-    return std::nullopt;
+    program_.PressKeyNow(XK_F1);
+    const xcb_window_t dialog = WaitFor(XCB_MAP_NOTIFY, deadline);
+    if (dialog == XCB_WINDOW_NONE) return std::nullopt;
+    // A dialog met for the first time is watched from now on; its first frame may be missed.
+    const bool known = damages_.contains(dialog);
+    if (!known) damages_[dialog] = program_.Watch().WatchEveryDrawing(dialog);
+    const bool drawn = program_.Watch().WaitForDrawingIn(
+        damages_[dialog], {0, 0, 1 << 15, 1 << 15}, known ? deadline : Clock::now() + kFirstFrame);
+    if (known && !drawn) return std::nullopt;
+    Timing opening;
+    opening.wall_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    // The dialog gets the keyboard as a window manager would give it, then Enter closes it.
+    GiveTheKeyboard(dialog);
+    program_.PressKeyNow(XK_Return);
+    if (WaitFor(XCB_UNMAP_NOTIFY, deadline) != dialog) return std::nullopt;
+    // The program's work of the closing is done when its window has the keyboard again, or after
+    // a moment where it does not take it back itself.
+    HostHasKeyboard(Clock::now() + kClosing);
+    opening.cpu_ms = (program_.CpuSeconds() - cpu) * 1000;
+    return opening;
   }
 
  private:
-  // Waits until the bare window has the keyboard again, as after the dialog's closing it takes
-  // it back, so that the next key reaches it.
-  bool KeyboardBack(Clock::time_point deadline) {
-    while (Clock::now() < deadline) {
-      xcb_connection_t* x = watch_.Connection();
+  static constexpr auto kFirstFrame = std::chrono::milliseconds(500);
+  static constexpr auto kClosing = std::chrono::milliseconds(30);
+
+  xcb_connection_t* X() const { return program_.Watch().Connection(); }
+
+  // The window of the next event of `type` (map or unmap notify), none by `deadline`.
+  xcb_window_t WaitFor(std::uint8_t type, Clock::time_point deadline) {
+    while (xcb_generic_event_t* event = program_.Watch().Next(deadline)) {
+      const bool found = (event->response_type & 0x7F) == type;
+      // Map and unmap notify events both carry the window at the same place.
+      const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+      std::free(event);
+      if (found) return window;
+    }
+    return XCB_WINDOW_NONE;
+  }
+
+  bool HasKeyboard(xcb_window_t window, Clock::time_point deadline) const {
+    while (true) {
       xcb_get_input_focus_reply_t* focus =
-          xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
-      const bool back = focus != nullptr && focus->focus == host_;
+          xcb_get_input_focus_reply(X(), xcb_get_input_focus(X()), nullptr);
+      const bool has = focus != nullptr && focus->focus == window;
       std::free(focus);
-      if (back) return true;
+      if (has || Clock::now() >= deadline) return has;
       poll(nullptr, 0, 1);
     }
-    return false;
+  }
+  bool HostHasKeyboard(Clock::time_point deadline) const { return HasKeyboard(host_, deadline); }
+
+  // As a window manager does when a person clicks the window's frame (there is none here).
+  void GiveTheKeyboard(xcb_window_t window) const {
+    xcb_set_input_focus(X(), XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+    program_.Watch().RoundTrip();
+  }
+  void GiveHostTheKeyboard() const {
+    if (HostHasKeyboard(Clock::now())) return;
+    GiveTheKeyboard(host_);
+    acceptance::Pause(std::chrono::milliseconds(20));
   }
 
-  acceptance::XServer server_;
-  acceptance::Program program_;
-  DamageWatch watch_;
-  xcb_window_t host_ = XCB_WINDOW_NONE;
-  xcb_damage_damage_t damage_ = 0;
-  bool ok_ = false;
+  ProgramOnXvfb& program_;
+  xcb_window_t host_;
+  std::map<xcb_window_t, xcb_damage_damage_t> damages_;
 };
-BareDialog* bare = nullptr;
-
-// Closes the watched dialog once its first paint after opening has been flushed to the server,
-// and notes when that was.
-class ClosesWhenPainted : public QObject {
- public:
-  explicit ClosesWhenPainted(QDialog* dialog) : dialog_(dialog) {
-    dialog->installEventFilter(this);
-  }
-  Clock::time_point painted;
-  int closings = 0;
-
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && dialog_->isVisible() && !closing_) {
-      closing_ = true;
-      // After the whole window has been painted and flushed: the next turn of the loop.
-      QTimer::singleShot(0, dialog_, [this] {
-        XRoundTrip();
-        painted = Clock::now();
-        ++closings;
-        closing_ = false;
-        dialog_->done(0);
-      });
-    }
-    return false;
-  }
-
- private:
-  QDialog* dialog_;
-  bool closing_ = false;
-};
-
-void Report(benchmark::State& state, long rss_before) {
-  state.counters["rss_growth_kib"] = static_cast<double>(PeakRssKib() - rss_before);
-}
-
-void BM_OpenHelpPage(benchmark::State& state) {
-  ClosesWhenPainted watch(help);
-  const long rss = PeakRssKib();
-  for (auto _ : state) {
-    const int before = watch.closings;
-    const auto start = Clock::now();
-    PressKeyNow(*program_server);
-    const auto deadline = start + std::chrono::seconds(5);
-    while (watch.closings == before && Clock::now() < deadline)
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (watch.closings == before) {
-      state.SkipWithError("the page did not open");
-      break;
-    }
-    state.SetIterationTime(std::chrono::duration<double>(watch.painted - start).count());
-  }
-  Report(state, rss);
-  // Text formats the view's document holds: a document that keeps every page's formats grows.
-  state.counters["formats"] = static_cast<double>(help->RichEdit1->document()->allFormats().size());
-}
-BENCHMARK(BM_OpenHelpPage)
-    ->UseManualTime()
-    ->Iterations(1000)
-    ->Repetitions(4)
-    ->Unit(benchmark::kMillisecond);
-
-void BM_OpenBareDialog(benchmark::State& state) {
-  for (auto _ : state) {
-    const auto drawn = bare->Open();
-    if (!drawn) {
-      state.SkipWithError("the bare dialog did not open");
-      break;
-    }
-    state.SetIterationTime(std::chrono::duration<double>(*drawn).count());
-  }
-}
-BENCHMARK(BM_OpenBareDialog)
-    ->UseManualTime()
-    ->Iterations(1000)
-    ->Repetitions(4)
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const acceptance::XServer server(kBenchScreen);
-  UseBenchXServer(server);
-  program_server = &server;
-  BareDialog bare_dialog;
-  bare = &bare_dialog;
-  if (!bare_dialog.Ok()) {
-    std::fprintf(stderr, "the yardstick's window was not shown\n");
+  const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
+  const int per_round = argc > 2 ? std::atoi(argv[2]) : 10;
+  const std::string page = BenchTempDir("page") + "/reference.html";
+  if (!WriteReferencePage(page, 1, argv)) {
+    std::fprintf(stderr, "could not write the help page for the yardstick\n");
     return 1;
   }
-  int result = 0;
-  {
-    PrepareQtEnvironment();  // as the program does
-    QApplication app(argc, argv);
-    TLMDImageList faces;
-    AddDrawnButtonFaces(faces, 150);
-    TForm7 dialog(&faces);
-    help = &dialog;
-    OpensHelpOnKey window;
-    window.move(0, 0);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-      std::fprintf(stderr, "the window was not shown\n");
-      result = 1;
-    } else {
-      // The window has the keyboard; the pointer rests on it, away from where the dialog opens.
-      window.activateWindow();
-      const QPoint rest = window.mapToGlobal(QPoint(10, 10));
-      acceptance::MovePointer(server, rest.x(), rest.y());
-      benchmark::Initialize(&argc, argv);
-      RatioReporter reporter({"BM_OpenBareDialog"}, true);
-      benchmark::RunSpecifiedBenchmarks(&reporter);
-      benchmark::Shutdown();
-    }
+  ShareProcessors(1);
+  TrainerOnXvfb trainer;
+  ProgramOnXvfb bare(BARE_DIALOG_EXE, {page});
+  const auto bare_window = acceptance::WaitForWindow(bare.Server(), "bare dialog");
+  if (!trainer.ReachFreeMode() || !bare_window) {
+    std::fprintf(stderr, "a program was not ready\n");
+    return 1;
   }
-  return result;
+  Openings trainer_openings(trainer.Program(), trainer.Screen().Window().id);
+  Openings bare_openings(bare, bare_window->id);
+  MeasuredPath sides[] = {
+      {"the trainer's help page", [&] { return trainer_openings.Once(); }, {}, {}},
+      {"bare dialog, same page", [&] { return bare_openings.Once(); }, {}, {}}};
+  if (!RunInterleaved(sides, rounds, per_round)) return 1;
+
+  std::printf(
+      "The help page, F1 to the page drawn on the server and the program's CPU time from F1 until\n"
+      "it is closed by Enter; means of %d openings a round, medians (quartiles) of %d rounds:\n",
+      per_round, rounds);
+  PrintPaths(sides);
+  std::printf("Round by round:\n");
+  PrintRatio(sides[0], sides[1]);
+  return 0;
 }

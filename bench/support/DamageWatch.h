@@ -1,6 +1,7 @@
 #pragma once
 // A connection to an X server that hears when windows are drawn into (the DAMAGE extension), with
-// a wait for its next event that gives up at a deadline.
+// a wait for its next event that gives up at a deadline, and a wait for the first drawing that
+// meets a given box of a window.
 #include <poll.h>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -9,6 +10,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+
+// A rectangle in a drawable's coordinates.
+struct DrawnBox {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool Meets(const xcb_rectangle_t& r) const {
+    return r.x < x + width && x < r.x + r.width && r.y < y + height && y < r.y + r.height;
+  }
+};
 
 class DamageWatch {
  public:
@@ -44,6 +53,48 @@ class DamageWatch {
       pollfd fd{xcb_get_file_descriptor(x_), POLLIN, 0};
       poll(&fd, 1, 5);
     }
+  }
+
+  // Hears every drawing request into `drawable` from now on, each with its rectangle (in the
+  // root window's coordinates for the root, which hears what is drawn in any window).
+  xcb_damage_damage_t WatchEveryDrawing(xcb_drawable_t drawable) const {
+    const xcb_damage_damage_t damage = xcb_generate_id(x_);
+    xcb_damage_create(x_, damage, drawable, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    RoundTrip();
+    return damage;
+  }
+  // Throws away every event that has come, after a round trip, and empties the damage kept for
+  // `damage`: what was drawn before is passed over.
+  void PassOver(xcb_damage_damage_t damage) const {
+    xcb_damage_subtract(x_, damage, XCB_NONE, XCB_NONE);
+    RoundTrip();
+    while (xcb_generic_event_t* event = xcb_poll_for_event(x_)) std::free(event);
+  }
+  // Waits until the server reports a drawing of `damage` that meets `box`, then makes one round
+  // trip; false when none came before `deadline`. Other events are handed to `other` (a callable
+  // taking the event) before they are freed.
+  template <class Other>
+  bool WaitForDrawingIn(xcb_damage_damage_t damage, DrawnBox box,
+                        std::chrono::steady_clock::time_point deadline, Other&& other) const {
+    while (xcb_generic_event_t* event = Next(deadline)) {
+      bool drawn = false;
+      if (IsDamage(event)) {
+        const auto* notify = reinterpret_cast<const xcb_damage_notify_event_t*>(event);
+        drawn = notify->damage == damage && box.Meets(notify->area);
+      } else {
+        other(event);
+      }
+      std::free(event);
+      if (drawn) {
+        RoundTrip();
+        return true;
+      }
+    }
+    return false;
+  }
+  bool WaitForDrawingIn(xcb_damage_damage_t damage, DrawnBox box,
+                        std::chrono::steady_clock::time_point deadline) const {
+    return WaitForDrawingIn(damage, box, deadline, [](const xcb_generic_event_t*) {});
   }
 
  private:

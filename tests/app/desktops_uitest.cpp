@@ -1,6 +1,6 @@
 // The working area where the platform knows the cursor only partly: the leave event takes the
-// outline away, and a stamp lands under the click when Qt's idea of the window's place on the
-// screen disagrees with the window system.
+// outline away, and a stamp lands under the click, also when Qt's idea of the window's place on
+// the screen disagrees with the window system.
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -70,9 +70,9 @@ TEST_F(DesktopsTest, StampLandsUnderTheClickWhereTheScreenPlaceIsWrong) {
     const char* what;
     QPoint screen, cursor, centre;
   } cases[] = {
-      // Qt's mapping agrees with the window system: the cursor is read, as it always was (the
-      // pointer moved on by 7 pixels before the click was handled).
-      {"mapping agrees", mapped, mapped + QPoint(7, 0), at + QPoint(7, 0)},
+      // Qt's mapping agrees with the window system: the click's own place, though the pointer
+      // moved on by 7 pixels before the click was handled.
+      {"mapping agrees", mapped, mapped + QPoint(7, 0), at},
       // A compositor's frame Qt did not count: the window system's positions are 6, 27 further.
       {"frame not counted", mapped + QPoint(6, 27), mapped + QPoint(6, 27), at},
   };

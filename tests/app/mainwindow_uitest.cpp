@@ -205,10 +205,10 @@ TEST_F(MainWindowTest, OperationsCombineStampsOnTheWorkingArea) {
   Bitmap area = Area();
   EXPECT_EQ(area.PixelAt(151, 101), kShapeBlue);
   EXPECT_EQ(area.PixelAt(250, 200), kSurface);
-  // AND with a small-area shape far away erases everything.
+  // AND with a small-area shape far away erases everything. (QTest takes (0, 0) for the centre.)
   Press(form->SpeedButton2);
   Press(form->SpeedButton4);
-  ClickAt(0, 0);
+  ClickAt(1, 1);
   EXPECT_EQ(Area().CountNot(kSurface), 0);
 }
 

@@ -55,6 +55,14 @@ constexpr int kActions = 100000;
 #endif
 constexpr int kWarmUp = kActions / 10;
 constexpr long long kAllowedGrowthKiB = 8 * 1024;
+// Under AddressSanitizer freed memory waits in a quarantine of 256 MiB, which fills at the pace of
+// the session's allocations, so the resident set grows whatever the program keeps; there
+// LeakSanitizer judges the memory at exit instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRssMeansMemory = false;
+#else
+constexpr bool kRssMeansMemory = true;
+#endif
 
 // The resident set of this process, from /proc/self/status.
 long long ResidentKiB() {
@@ -537,7 +545,8 @@ TEST_F(SoakTest, ARandomSessionKeepsPictureAreaCountersAndMemoryInOrder) {
               picture_scans, area_paints);
   for (int w = 0; w < DialogCloser::kWayCount; ++w)
     std::printf("  dialogs closed by %-9s %d\n", DialogCloser::kWayNames[w], closer->Ways()[w]);
-  EXPECT_LT(rss_end - rss_warm, kAllowedGrowthKiB) << "memory grew after the warm-up";
+  if (kRssMeansMemory)
+    EXPECT_LT(rss_end - rss_warm, kAllowedGrowthKiB) << "memory grew after the warm-up";
   EXPECT_GT(model.series_completed, 0) << "no series was played to its end";
 }
 

@@ -4,16 +4,19 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <functional>
 #include <vector>
 
+#include "controls/LMDMMButton.h"
 #include "dialogs/DialogHarness.h"
 #include "docs/component/DocsComponent.h"
 #include "logic/Names.h"
 #include "objects/Filer.h"
+#include "platform/Fonts.h"
 #include "tests/docs/DocsTesting.h"
 
 namespace {
@@ -282,6 +285,31 @@ TEST_F(Form7Test, OkShowsTheMainWindowsFaces) {
   dialog_.show();
   dialogtest::ExpectButtonShowsFaces(dialog_, *dialog_.LMDMMButton1, {125, 325}, faces_);
   dialog_.hide();
+}
+
+// What `widget` shows at device pixel ratio `ratio`.
+QImage Rendered(QWidget& widget, int ratio) {
+  QImage image(widget.size() * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  widget.render(&image);
+  return image;
+}
+
+// The stored form is parsed once and read into every dialog made: a dialog made after another is
+// gone shows what the first showed, "Показать" and all, at pixel ratios 1 and 2.
+TEST(Form7Made, ADialogMadeAfterAnotherShowsTheSamePixels) {
+  TLMDImageList main_faces;
+  dialogtest::AddMainWindowFaces(main_faces);
+  for (const int ratio : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << "pixel ratio " << ratio);
+    std::vector<QImage> shown;
+    for (int made = 0; made < 2; ++made) {
+      TForm7 dialog(&main_faces);
+      dialog.LMDMMButton2->show();
+      shown.push_back(Rendered(dialog, ratio));
+    }
+    EXPECT_TRUE(shown[0] == shown[1]) << "the second dialog shows other pixels";
+  }
 }
 
 }  // namespace

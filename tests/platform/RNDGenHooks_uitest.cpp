@@ -1,4 +1,4 @@
-// The random generator's event sources: they time every mouse and key event and the 1 ms timer,
+// The random generator's event sources: they time every mouse and key event and the 10 ms timer,
 // let all input through to the widgets, and go away at shut-down.
 #include "platform/RNDGenHooks.h"
 
@@ -67,8 +67,8 @@ TEST_F(RNDGenHooksTest, StartupSeedsInstallsAndClearsTheBusyFlag) {
   ASSERT_FALSE(timers.isEmpty());
   const QTimer* timer = timers.back();
   EXPECT_TRUE(timer->isActive());
-  EXPECT_EQ(timer->interval(), 1);
-  EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+  EXPECT_EQ(timer->interval(), 10) << "the shortest interval of the desktop it was made for";
+  EXPECT_EQ(timer->timerType(), Qt::CoarseTimer);
 
   RNDGenShutdown();
   EXPECT_FALSE(HooksInstalled());
@@ -149,8 +149,8 @@ TEST_F(RNDGenHooksTest, WidgetsStillGetEveryClickAndKey) {
 TEST_F(RNDGenHooksTest, TimerTicksUntilShutdown) {
   RNDGenStartup();
   const std::uint64_t started = CurrentReadings().timer;
-  QTest::qWait(30);
-  EXPECT_NE(CurrentReadings().timer, started) << "the 1 ms timer took samples";
+  QTest::qWait(60);
+  EXPECT_NE(CurrentReadings().timer, started) << "the timer took samples";
 
   RNDGenShutdown();
   QWidget target;

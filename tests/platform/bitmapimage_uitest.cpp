@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/BitmapText.h"
 
 namespace {
@@ -32,26 +34,6 @@ TEST(BitmapImage, RoundTripKeepsEveryPixelExactly) {
   EXPECT_TRUE(back == original) << testsupport::BitmapDiff(original, back);
 }
 
-// A box copied into a kept image holds the bitmap's pixels there, opaque, and leaves the rest.
-TEST(BitmapImage, CopyToQImageWritesItsBoxAlone) {
-  const raster::Bitmap original = Sample();
-  const QRgb kept = qRgb(9, 8, 7);  // a colour the sample does not have
-  const raster::Box boxes[] = {{0, 0, 5, 3}, {1, 1, 4, 2}, {4, 0, 5, 3}, {2, 2, 2, 3}};
-  for (const raster::Box& box : boxes) {
-    QImage image(5, 3, QImage::Format_RGB32);
-    image.fill(kept);
-    CopyToQImage(original, box, image);
-    for (int y = 0; y < 3; ++y)
-      for (int x = 0; x < 5; ++x) {
-        const bool inside = box.left <= x && x < box.right && box.top <= y && y < box.bottom;
-        const QRgb want = inside ? 0xFF000000u | original.PixelAt(x, y) : kept;
-        EXPECT_EQ(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x], want)
-            << "at " << x << "," << y << " for the box " << box.left << "," << box.top << " to "
-            << box.right << "," << box.bottom;
-      }
-  }
-}
-
 TEST(BitmapImage, EmptyAndNullMapToEachOther) {
   EXPECT_TRUE(ToQImage(raster::Bitmap()).isNull());
   EXPECT_TRUE(ToMaskedQImage(raster::Bitmap(), 0).isNull());
@@ -62,7 +44,7 @@ TEST(BitmapImage, MaskedImageIsEitherFullyTransparentOrOpaque) {
   const raster::Bitmap original = Sample();
   const raster::Pixel transparent = raster::Rgb(255, 255, 255);
   const QImage image = ToMaskedQImage(original, transparent);
-  ASSERT_EQ(image.format(), QImage::Format_ARGB32);
+  ASSERT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < original.Height(); ++y)
     for (int x = 0; x < original.Width(); ++x) {
       const QRgb q = image.pixel(x, y);
@@ -74,6 +56,15 @@ TEST(BitmapImage, MaskedImageIsEitherFullyTransparentOrOpaque) {
         EXPECT_EQ(q & 0xFFFFFFu, p) << "at " << x << "," << y;
       }
     }
+}
+
+TEST(BitmapImage, MaskedImageOfAnUnneededBitmapEqualsTheOneOfACopy) {
+  const raster::Bitmap original = Sample();
+  const raster::Pixel transparent = original.PixelAt(0, 0);
+  raster::Bitmap given = original;
+  const QImage taken = ToMaskedQImage(std::move(given), transparent);
+  EXPECT_TRUE(given.IsEmpty()) << "its pixels went into the image";  // NOLINT: moved from
+  EXPECT_EQ(taken, ToMaskedQImage(original, transparent));
 }
 
 TEST(BitmapImage, FromQImageDropsAlphaOfOtherFormats) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <utility>
 
 #include "raster/Bitmap.h"
@@ -67,6 +68,21 @@ TEST(BitmapStorage, AMovedFromBitmapIsEmptyAndUsable) {
   Bitmap c;
   c = std::move(b);
   EXPECT_EQ(c, copy);
+}
+
+TEST(BitmapStorage, ReleasedPixelsAreTheCallersAndLeaveTheBitmapEmpty) {
+  Bitmap a(3, 2, 0x00abcdefu);
+  a.SetPixel(2, 1, 0x00000001u);
+  Pixel* pixels = a.ReleasePixels();
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(pixels[0], 0x00abcdefu);
+  EXPECT_EQ(pixels[5], 0x00000001u) << "rows in order, the last pixel last";
+  std::free(pixels);
+  EXPECT_TRUE(a.IsEmpty());
+  EXPECT_EQ(a.PixelAt(0, 0), 0);
+  a.SetSize(1, 1, 0x00020202u);
+  EXPECT_EQ(a.CountNot(0x00020202u), 0) << "the bitmap is usable again";
+  EXPECT_EQ(Bitmap().ReleasePixels(), nullptr);
 }
 
 TEST(BitmapStorage, SetSizeDropsTheOldPixels) {
