@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTextEdit>
 #include <QTimer>
+#include <map>
 
 #include "controls/LMDMMButton.h"
 #include "dialogs/CaretBrowsing.h"
@@ -11,6 +12,7 @@
 #include "objects/Exceptions.h"
 #include "objects/Filer.h"
 #include "objects/MessageSink.h"
+#include "platform/Translations.h"
 
 namespace {
 
@@ -35,22 +37,25 @@ QFont DialogFont() {
   return font;
 }
 
-// The stored form the dialog reads, parsed: the embedded one once, as it is a constant of the
-// program read into every dialog made; a replacement given for tests each time. EReadError when
-// the embedded one is missing.
+// The stored form the dialog reads, parsed: the embedded one of the trainer's language once, as
+// it is a constant of the program read into every dialog made; a replacement given for tests each
+// time. EReadError when the embedded one is missing.
 const Classes::TComponentResource& StoredForm() {
   if (HelpFormOverride()) {
     static Classes::TComponentResource replacement;
     replacement = Classes::ObjectTextToResource(*HelpFormOverride());
     return replacement;
   }
-  static const Classes::TComponentResource form = [] {
-    QFile stored(QString::fromLatin1(TForm7::kFormResource));
+  static std::map<QString, Classes::TComponentResource> forms;
+  const QString path = TForm7::FormResource(CurrentLanguage());
+  auto form = forms.find(path);
+  if (form == forms.end()) {
+    QFile stored(path);
     if (!stored.open(QIODevice::ReadOnly))
       throw EReadError(QStringLiteral("Resource %1 not found").arg(stored.fileName()));
-    return Classes::ObjectTextToResource(stored.readAll());
-  }();
-  return form;
+    form = forms.emplace(path, Classes::ObjectTextToResource(stored.readAll())).first;
+  }
+  return form->second;
 }
 
 }  // namespace
@@ -69,9 +74,9 @@ TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm
   EnableCaretBrowsing(RichEdit1);
   OwnComponent(RichEdit1, "RichEdit1");
 
-  LMDMMButton1 = MakeCloseButton(faces, QStringLiteral("ОК"), kOkAloneLeft, kButtonTop);
+  LMDMMButton1 = MakeCloseButton(faces, OkCaption(), kOkAloneLeft, kButtonTop);
   OwnComponent(LMDMMButton1, "LMDMMButton1");
-  LMDMMButton2 = MakeFacedButton(faces, 0, QStringLiteral("Показать"),
+  LMDMMButton2 = MakeFacedButton(faces, 0, tr("Показать"),
                                  QRect(kPairLeft + LMDMMButton1->width() + kPairGap, kButtonTop,
                                        LMDMMButton1->width(), LMDMMButton1->height()));
   connect(LMDMMButton2, &TLMDMMButton::Click, this, &TForm7::LMDMMButton2Click);
@@ -117,7 +122,10 @@ void TForm7::ShowDemonstration() {
   try {
     RunLiveDemo(Docs1, DemonstrationBorrow);
   } catch (const Exception& e) {
-    Classes::ShowMessage(e.Message());
+    // The component's own message stays as it is, English; a line in the trainer's language
+    // says what happened.
+    Classes::ShowMessage(
+        tr("Демонстрация остановлена из-за ошибки в её шагах.\n%1").arg(e.Message()));
   }
 }
 
@@ -130,6 +138,11 @@ QByteArray TForm7::WriteFormText() {
   form.properties.push_back({"Caption", std::move(*caption.Value()), 0});
   form.children.push_back(Classes::WriteComponentRes(Docs1->Name(), Docs1).object);
   return Classes::FormatTextForm(form);
+}
+
+QString TForm7::FormResource(const QString& language) {
+  const QString own = QStringLiteral(":/resources/forms/%1/Unit7.txt").arg(language);
+  return QFile::exists(own) ? own : QString::fromLatin1(kFormResource);
 }
 
 void SetHelpFormOverride(std::optional<QByteArray> text) { HelpFormOverride() = std::move(text); }

@@ -28,6 +28,7 @@
 #include "controls/Label.h"
 #include "controls/Panel.h"
 #include "controls/SpeedButton.h"
+#include "dialogs/CoreTexts.h"
 #include "logic/Colors.h"
 #include "logic/OperationKind.h"
 #include "logic/Score.h"
@@ -308,7 +309,7 @@ class SoakTest : public TrainerFixture {
     // The fifth task: the score, then free mode (whose help page may follow).
     EXPECT_EQ(seen.mid(0, 2),
               (QStringList{success, "Победа!|Поздравляем с успехом!\nВаши очки: " +
-                                        QString::fromStdString(model.rules.ScoreText()) + "."}));
+                                        QString::number(model.rules.Score()) + "."}));
     EnteredFreeMode();
     return true;
   }
@@ -588,7 +589,7 @@ TEST_F(SoakTest, AThreeHourSessionKeepsTheRedLampAndCountsThreeDigitMinutes) {
   EXPECT_EQ(form->Series.ExerciseSeconds(), 3 * 3600);
   EXPECT_EQ(form->LMDSimpleLabel1->Caption(), QStringLiteral("180:00"));
   for (TImage* lamp : {form->Image6, form->Image3, form->Image5})
-    EXPECT_EQ(lamp->Hint().toStdString(), figuron::SessionTooltip(start + 3 * 3600));
+    EXPECT_EQ(lamp->Hint(), SessionTooltip(start + 3 * 3600));
   if (start == 0) {
     EXPECT_EQ(form->Image5->Hint(), QStringLiteral("Общее время - 180:00"));
   }

@@ -150,7 +150,7 @@ TEST_F(Form7Test, EachCallerShowsItsPageUnderItsCaption) {
     std::string shown;
     QWidget* focus = nullptr;
     const dialogtest::ModalRun run = RunModal(
-        dialog_, [&] { dialog_.ShowPage(QString::fromUtf8(c.page.caption), c.page.index); },
+        dialog_, [&] { dialog_.ShowPage(QString::fromUtf8(c.page.caption.source), c.page.index); },
         [&] {
           title = dialog_.windowTitle();
           shown = Shown();
@@ -159,7 +159,7 @@ TEST_F(Form7Test, EachCallerShowsItsPageUnderItsCaption) {
         });
     EXPECT_TRUE(run.seen_modal);
     EXPECT_FALSE(run.force_closed) << "ОК did not close the dialog";
-    EXPECT_EQ(title, QString::fromUtf8(c.page.caption));
+    EXPECT_EQ(title, QString::fromUtf8(c.page.caption.source));
     EXPECT_EQ(shown.rfind(c.heading, 0), 0u) << shown.substr(0, 80);
     EXPECT_EQ(focus, dialog_.RichEdit1) << "the view has the focus when the dialog opens";
   }
@@ -267,7 +267,7 @@ TEST_F(Form7Test, ShowClosesTheDialogAndABrokenDemonstrationIsReportedNotRun) {
   const dialogtest::ModalRun run = RunModal(
       dialog_,
       [&] {
-        dialog_.ShowPage(QString::fromUtf8(figuron::kFreeModeHelp.caption),
+        dialog_.ShowPage(QString::fromUtf8(figuron::kFreeModeHelp.caption.source),
                          figuron::kFreeModeHelp.index);
       },
       [&] { QTest::mouseClick(dialog_.LMDMMButton2, Qt::LeftButton); });
@@ -275,7 +275,9 @@ TEST_F(Form7Test, ShowClosesTheDialogAndABrokenDemonstrationIsReportedNotRun) {
   EXPECT_FALSE(run.force_closed) << "\"Показать\" closes the dialog";
   EXPECT_TRUE(messages.shown.isEmpty()) << "the demonstration waits for the message loop";
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.shown.isEmpty(); }, 2000));
+  // The component's English message, after a line in the trainer's language.
   EXPECT_EQ(messages.shown.join(QLatin1Char('|')).toStdString(),
+            "Демонстрация остановлена из-за ошибки в её шагах.\n"
             "Invalid argument in macro Docs1.DocList[1].MacroDemo on line 0.");
 }
 
