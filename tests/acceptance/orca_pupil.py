@@ -158,8 +158,10 @@ class Pupil:
         self.keys += len(keys)
         self.last_key = time.time()
 
-    def expect(self, pattern, seconds=12, what=None):
-        """Waits for an utterance since the last key that matches `pattern`; its match."""
+    def expect(self, pattern, seconds=30, what=None):
+        """Waits for an utterance since the last key that matches `pattern`; its match. Orca
+        answers within a second on a quiet machine; under a sanitizer beside other tests the
+        program's answers to it can take many seconds, and a pupil would wait for them too."""
         regex = re.compile(pattern, re.S)
         end = time.time() + seconds
         while True:
