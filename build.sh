@@ -12,11 +12,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What building the program and starting it needs (./build.sh run): the compiler and build tools,
-# Qt's and the audio libraries' headers (the sound libraries come with them), the fonts the forms
-# ask for, and Qt's Russian texts for its own menus and buttons.
+# Qt's and the audio libraries' headers (the sound libraries come with them), Qt's translation
+# tools (lupdate, lrelease and their CMake rules), the fonts the forms ask for, and Qt's own texts
+# for its menus and buttons in the languages the trainer speaks.
 RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-private-dev libwayland-dev libxcb1-dev libxcb-randr0-dev libpulse-dev libasound2-dev
+  qt6-base-dev qt6-base-private-dev libwayland-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev libxcb-randr0-dev libpulse-dev libasound2-dev
   fonts-liberation2 qt6-translations-l10n
 )
 

@@ -20,6 +20,7 @@
 #include "controls/Panel.h"
 #include "controls/Shape.h"
 #include "controls/SpeedButton.h"
+#include "dialogs/CoreTexts.h"
 #include "dialogs/Unit8.h"
 #include "logic/Names.h"
 #include "logic/OperationKind.h"
@@ -30,6 +31,11 @@
 #include "platform/Modality.h"
 
 namespace {
+
+// What the screen readers are told, in the trainer's language.
+class ScreenReader {
+  Q_DECLARE_TR_FUNCTIONS(Accessibility)
+};
 
 // The tasks solved in the running series, kept on the meter for its accessible value.
 constexpr const char* kTasksDoneProperty = "figuronTasksDone";
@@ -235,7 +241,7 @@ QAccessibleInterface* TrainerControls(const QString& key, QObject* object) {
 void DescribeSelectionButtons(QWidget& window) {
   const struct {
     std::vector<const char*> buttons;
-    std::string_view place;
+    figuron::TText place;
     int first_key;
   } groups[] = {
       {{"SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7", "SpeedButton8"},
@@ -263,29 +269,29 @@ void NameControlsForScreenReaders(QWidget& window) {
   // clang-format off
   const struct {
     const char* control;  // the control's name on the window's design
-    std::string_view name;
+    TText name;
   } names[] = {
       {"SpeedButton1",         OperationName(okOr)},
       {"SpeedButton2",         OperationName(okAnd)},
       {"SpeedButton3",         OperationName(okNot)},
       {"SpeedButton9",         OperationName(okXor)},
-      {"Panel1",               "Рисование"},
-      {"Panel3",               "Фигуры"},
+      {"Panel1",               FIGURON_TRANSLATE_NOOP("Accessibility", "Рисование")},
+      {"Panel3",               FIGURON_TRANSLATE_NOOP("Accessibility", "Фигуры")},
       {"SpeedButton4",         ShapeName(skSquare)},
       {"SpeedButton5",         ShapeName(skCircle)},
       {"SpeedButton6",         ShapeName(skTriangle)},
       {"SpeedButton7",         ShapeName(skCross)},
       {"SpeedButton8",         ShapeName(skStar)},
-      {"Panel2",               "Рамка рабочего поля"},
-      {"FlickerFreePaintBox1", "Рабочее поле"},
-      {"LMDProgress1",         "Ход серии заданий"},
-      {"LMDBackPanel1",        "Время и задания"},
-      {"Shape1",               "Фон панели"},
-      {"Image4",               "Табло часов"},
-      {"LMDSimpleLabel1",      "Время упражнения"},
+      {"Panel2",               FIGURON_TRANSLATE_NOOP("Accessibility", "Рамка рабочего поля")},
+      {"FlickerFreePaintBox1", FIGURON_TRANSLATE_NOOP("Accessibility", "Рабочее поле")},
+      {"LMDProgress1",         FIGURON_TRANSLATE_NOOP("Accessibility", "Ход серии заданий")},
+      {"LMDBackPanel1",        FIGURON_TRANSLATE_NOOP("Accessibility", "Время и задания")},
+      {"Shape1",               FIGURON_TRANSLATE_NOOP("Accessibility", "Фон панели")},
+      {"Image4",               FIGURON_TRANSLATE_NOOP("Accessibility", "Табло часов")},
+      {"LMDSimpleLabel1",      FIGURON_TRANSLATE_NOOP("Accessibility", "Время упражнения")},
       {"LMDMMButton1",         kHintCaption},
-      {"LMDBackPanel3",        "Серия заданий"},
-      {"Image1",               "Образец"},
+      {"LMDBackPanel3",        FIGURON_TRANSLATE_NOOP("Accessibility", "Серия заданий")},
+      {"Image1",               FIGURON_TRANSLATE_NOOP("Accessibility", "Образец")},
       {"LMDMMButton4",         kStartCaption},
       {"LMDMMButton2",         kClearCaption},
       {"LMDMMButton3",         kReadyCaption},
@@ -293,7 +299,7 @@ void NameControlsForScreenReaders(QWidget& window) {
   // clang-format on
   for (const auto& [control, name] : names) {
     if (auto* widget = window.findChild<QWidget*>(QLatin1String(control)))
-      widget->setAccessibleName(QString::fromUtf8(name));
+      widget->setAccessibleName(Translated(name));
     else
       qCritical("the window has no control %s to name for screen readers", control);
   }
@@ -301,23 +307,34 @@ void NameControlsForScreenReaders(QWidget& window) {
 }
 
 void AnnounceLamps(const ScreenReaderLamps& lamps, int session_seconds) {
+  using figuron::kRedLampMinutes;
+  using figuron::kYellowLampMinutes;
   const figuron::LampImages images = figuron::LampImagesAt(session_seconds);
+  // Whole texts for each lamp on and off; what it means, with its minutes as a count (plurals).
   const struct {
     TImage* lamp;
     bool lit;
-    const char* colour;
-    const char* meaning;
+    const char* on;
+    const char* off;
+    QString meaning;
   } table[] = {
-      {lamps.green, images.green == figuron::liGreenLit, "Зелёная", "общее время до 15 минут"},
-      {lamps.yellow, images.yellow == figuron::liYellowLit, "Жёлтая",
-       "общее время от 15 до 20 минут"},
-      {lamps.red, images.red == figuron::liRedLit, "Красная", "общее время больше 20 минут"},
+      {lamps.green, images.green == figuron::liGreenLit,
+       QT_TRANSLATE_NOOP("Accessibility", "Зелёная лампа горит"),
+       QT_TRANSLATE_NOOP("Accessibility", "Зелёная лампа не горит"),
+       ScreenReader::tr("общее время до %n минут", nullptr, kYellowLampMinutes)},
+      {lamps.yellow, images.yellow == figuron::liYellowLit,
+       QT_TRANSLATE_NOOP("Accessibility", "Жёлтая лампа горит"),
+       QT_TRANSLATE_NOOP("Accessibility", "Жёлтая лампа не горит"),
+       ScreenReader::tr("общее время от %1 до %n минут", nullptr, kRedLampMinutes)
+           .arg(kYellowLampMinutes)},
+      {lamps.red, images.red == figuron::liRedLit,
+       QT_TRANSLATE_NOOP("Accessibility", "Красная лампа горит"),
+       QT_TRANSLATE_NOOP("Accessibility", "Красная лампа не горит"),
+       ScreenReader::tr("общее время больше %n минут", nullptr, kRedLampMinutes)},
   };
   for (const auto& row : table) {
-    const QString name =
-        QString::fromUtf8(row.colour) +
-        (row.lit ? QStringLiteral(" лампа горит: ") : QStringLiteral(" лампа не горит: ")) +
-        QString::fromUtf8(row.meaning);
+    const QString name = ScreenReader::tr("%1: %2", "a lamp's state, then what it means")
+                             .arg(ScreenReader::tr(row.lit ? row.on : row.off), row.meaning);
     if (row.lamp->accessibleName() != name) row.lamp->setAccessibleName(name);
   }
 }
@@ -325,19 +342,25 @@ void AnnounceLamps(const ScreenReaderLamps& lamps, int session_seconds) {
 QString SeriesProgressText(
     int value, int task_number,
     const std::array<figuron::TaskStatus, figuron::kSeriesTasks + 1>& statuses) {
-  if (value == 0) return QStringLiteral("свободный режим");
-  static const char* const kStatusTexts[] = {"не начато", "текущее", "не получилось", "выполнено"};
+  if (value == 0) return ScreenReader::tr("свободный режим");
+  static const char* const kStatusTexts[] = {
+      QT_TRANSLATE_NOOP("Accessibility", "не начато"),
+      QT_TRANSLATE_NOOP("Accessibility", "текущее"),
+      QT_TRANSLATE_NOOP("Accessibility", "не получилось"),
+      QT_TRANSLATE_NOOP("Accessibility", "выполнено"),
+  };
   using figuron::kSeriesTasks;
-  QString text = task_number >= 1 && task_number <= kSeriesTasks
-                     ? QStringLiteral("задание %1 из %2; ").arg(task_number).arg(kSeriesTasks)
-                     : QStringLiteral("все задания выполнены; ");
+  QStringList tasks;
   for (int task = 1; task <= kSeriesTasks; ++task) {
     const int status = statuses[static_cast<std::size_t>(task)];
-    const char* said = status >= 0 && status <= 3 ? kStatusTexts[status] : "?";
-    text += QStringLiteral("%1 — %2").arg(task).arg(QString::fromUtf8(said));
-    if (task < kSeriesTasks) text += QStringLiteral(", ");
+    const QString said =
+        status >= 0 && status <= 3 ? ScreenReader::tr(kStatusTexts[status]) : QStringLiteral("?");
+    tasks << ScreenReader::tr("%1 — %2", "a task's number and how it went").arg(task).arg(said);
   }
-  return text;
+  const QString list = tasks.join(ScreenReader::tr(", ", "between the tasks"));
+  return task_number >= 1 && task_number <= kSeriesTasks
+             ? ScreenReader::tr("задание %1 из %2; %3").arg(task_number).arg(kSeriesTasks).arg(list)
+             : ScreenReader::tr("все задания выполнены; %1").arg(list);
 }
 
 void DescribeSeriesProgress(

@@ -10,16 +10,28 @@
 #include <vector>
 
 #include "logic/Version.h"
+#include "platform/Languages.h"
 
 namespace {
 
+const QString kLanguageOption = QStringLiteral("language");
+
 // The options the program knows. Qt's own options (-platform, -display, ...) are not among them.
 void DescribeOptions(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral(
-      "Фигурон: a trainer for primary-school pupils that teaches the logical operations OR, AND,\n"
-      "NOT and XOR by stamping shapes onto a picture. The interface is in Russian."));
+  parser.setApplicationDescription(
+      QStringLiteral("Figuron: a trainer for primary-school pupils that teaches the logical "
+                     "operations OR, AND,\n"
+                     "NOT and XOR by stamping shapes onto a picture. It speaks the desktop's "
+                     "language where it\n"
+                     "has a translation (%1), and Russian, its own, otherwise.")
+          .arg(SpokenLanguages().join(QStringLiteral(", "))));
   parser.addHelpOption();
   parser.addVersionOption();
+  parser.addOption(
+      QCommandLineOption(kLanguageOption,
+                         QStringLiteral("Speak the language CODE (%1) instead of the desktop's.")
+                             .arg(SpokenLanguages().join(QStringLiteral(", "))),
+                         QStringLiteral("CODE")));
 }
 
 // What is wrong with `arguments` (the program's name first) once Qt has taken its own options;
@@ -30,6 +42,12 @@ QString ArgumentError(const QStringList& arguments) {
   if (!parser.parse(arguments)) return parser.errorText();
   if (!parser.positionalArguments().isEmpty())
     return QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
+  if (parser.isSet(kLanguageOption)) {
+    const QString code = parser.value(kLanguageOption);
+    if (SpokenLanguageFor(code, SpokenLanguages()).isEmpty())
+      return QStringLiteral("no translation for the language '%1'; the trainer speaks %2")
+          .arg(code, SpokenLanguages().join(QStringLiteral(", ")));
+  }
   return {};
 }
 
@@ -123,4 +141,16 @@ bool CheckArgumentsBeforeDisplay(int argc, char** argv) {
 
 bool CheckRemainingArguments() {
   return ReportArgumentError(ArgumentError(QCoreApplication::arguments()));
+}
+
+QString LanguageToSpeak(const QStringList& arguments, const LanguageEnvironment& environment) {
+  QCommandLineParser parser;
+  DescribeOptions(parser);
+  parser.parse(arguments);
+  const QStringList spoken = SpokenLanguages();
+  if (parser.isSet(kLanguageOption)) {
+    const QString code = SpokenLanguageFor(parser.value(kLanguageOption), spoken);
+    if (!code.isEmpty()) return code;
+  }
+  return DesktopLanguage(environment, spoken);
 }

@@ -44,7 +44,7 @@ TScreenReaderAnnouncer::TScreenReaderAnnouncer(QWidget* window)
       bar_(Invisible<TAnnouncementBar>(window)),
       notification_(Invisible<TAnnouncement>(bar_)),
       timer_(new QTimer(this)) {
-  bar_->setAccessibleName(QStringLiteral("Сообщения"));
+  bar_->setAccessibleName(tr("Сообщения"));
   timer_->setSingleShot(true);
   connect(timer_, &QTimer::timeout, this, &TScreenReaderAnnouncer::Flush);
   window_->installEventFilter(this);

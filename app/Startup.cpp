@@ -4,8 +4,10 @@
 
 #include "app/Accessibility.h"
 #include "app/WorkAreaLoan.h"
+#include "dialogs/CoreTexts.h"
 #include "docs/component/DocsMessages.h"
 #include "docs/component/MacroWidgets.h"
+#include "logic/Names.h"
 #include "objects/Exceptions.h"
 #include "platform/AppIcon.h"
 #include "platform/Application.h"
@@ -46,14 +48,15 @@ std::unique_ptr<TFiguronForms> CreateForms(const QString& caption) {
   }
 }
 
-int RunFiguron() {
+int RunFiguron(const QString& language) {
   rndgen::RNDGenStartup();
   TApplication& application = TApplication::Instance();
   application.Initialize();
   InstallWidgetStyle();
-  application.SetTitle(QStringLiteral("Фигурон"));
+  InstallTranslations(language);
+  TranslateCoreTexts();
+  application.SetTitle(Translated(figuron::kProgramName));
   QApplication::setWindowIcon(ApplicationIcon());
-  InstallRussianTranslations();
   // Errors while a stored page list is read or written are shown in a message box.
   InstallDocsMessageBox(application.Title());
   // Macro steps of the help pages reach the window system through here.

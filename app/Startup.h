@@ -25,10 +25,11 @@ struct TFiguronForms {
 std::unique_ptr<TFiguronForms> CreateForms(const QString& caption);
 
 // The trainer's start-up sequence after the Qt application object exists: the random generator's
-// unit start-up, the application titled "Фигурон", the forms created in their order, the message
-// loop, and the unit shut-down after it. Returns the loop's exit code, or 1 when a form could not
-// be made (after its message).
-int RunFiguron();
+// unit start-up, the texts of `language` (a code of SpokenLanguages()) installed, the application
+// titled with the program's name, the forms created in their order, the message loop, and the
+// unit shut-down after it. Returns the loop's exit code, or 1 when a form could not be made (after
+// its message).
+int RunFiguron(const QString& language = QStringLiteral("ru"));
 
 // Settings of Qt that must be made before the QApplication exists. The program takes no text
 // input, so no input method is loaded: with one, every opening of a dialog whose view has the

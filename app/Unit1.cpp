@@ -17,6 +17,7 @@
 #include "controls/Panel.h"
 #include "controls/Shape.h"
 #include "controls/SpeedButton.h"
+#include "dialogs/CoreTexts.h"
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit7.h"
 #include "dialogs/Unit8.h"
@@ -54,20 +55,21 @@ namespace {
 constexpr int kClientWidth = 792;
 constexpr int kClientHeight = 554;
 
-const QString kScreenCaption = QStringLiteral("Неприемлемый режим экрана");
-const QString kColourDepthText = QStringLiteral(
+// The display checks' message boxes, translated where they are shown.
+const char* const kScreenCaption = QT_TRANSLATE_NOOP("TForm1", "Неприемлемый режим экрана");
+const char* const kColourDepthText = QT_TRANSLATE_NOOP(
+    "TForm1",
     "Эта программа использует 16-разрядный цвет (High color).\r\nНажмите ОК, чтобы завершить "
     "работу, измените параметры экрана и запустите программу заново.");
-const QString kResolutionText = QStringLiteral(
+const char* const kResolutionText = QT_TRANSLATE_NOOP(
+    "TForm1",
     "Эта программа использует разрешение экрана 800х600.\r\nНажмите ОК, чтобы завершить работу, "
     "измените параметры экрана и запустите программу заново.");
 
 const figuron::FaceColors kSystemFaceColours{clBtnFace, clBtnShadow};
 
-QString Text(std::string_view text) { return QString::fromUtf8(text); }
-
 void ShowHelpPage(TForm7& help, const figuron::HelpPage& page, bool offer_demonstration = true) {
-  help.ShowPage(Text(page.caption), page.index, offer_demonstration);
+  help.ShowPage(Translated(page.caption), page.index, offer_demonstration);
 }
 
 // The kind of the first button down, in the buttons' order; `none` when all are up.
@@ -89,7 +91,7 @@ T* Place(QWidget* parent, int left, int top, int width, int height) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QStringLiteral("Фигурон"));
+  setWindowTitle(Translated(figuron::kProgramName));
   setFont(SansFont(11));
   CreateControls();
   CreateMenu();
@@ -171,7 +173,7 @@ void TForm1::CreateControls() {
   const auto operation_button = [&](int left, int width, figuron::OperationKind kind) {
     auto* button = Place<TSpeedButton>(client, left, 3, width, 30);
     button->setFont(big);
-    button->SetCaption(Text(figuron::OperationName(kind)));
+    button->SetCaption(Translated(figuron::OperationName(kind)));
     button->SetGroupIndex(2);
     button->SetAllowAllUp(true);
     button->SetGlyph(figuron::MakeOperationPictogram(kind));
@@ -230,12 +232,12 @@ void TForm1::CreateControls() {
   Label2->setFont(big);
   Label2->SetTransparent(true);
   Label2->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Label2->SetCaption(QStringLiteral("Время"));
+  Label2->SetCaption(tr("Время"));
 
-  const auto big_button = [&](QWidget* parent, int left, int top, std::string_view caption) {
+  const auto big_button = [&](QWidget* parent, int left, int top, figuron::TText caption) {
     auto* button = Place<TLMDMMButton>(parent, left, top, 150, 40);
     button->setFont(big);
-    button->SetCaption(Text(caption));
+    button->SetCaption(Translated(caption));
     button->SetColor(ToQColor(clAppWorkSpace));
     return button;
   };
@@ -245,7 +247,7 @@ void TForm1::CreateControls() {
   LMDSimpleLabel2->setFont(big);
   LMDSimpleLabel2->SetWordWrap(true);
   LMDSimpleLabel2->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  LMDSimpleLabel2->SetCaption(Text(figuron::kFreeModeText));
+  LMDSimpleLabel2->SetCaption(Translated(figuron::kFreeModeText));
   LMDBackPanel3 = Place<TLMDBackPanel>(LMDBackPanel1, 2, 280, 155, 250);
   LMDBackPanel3->SetTransparent(true);
   LMDBackPanel3->SetColor(ToQColor(clAppWorkSpace));
@@ -298,22 +300,22 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::CreateMenu() {
-  N1 = menuBar()->addMenu(QStringLiteral("Настройка"));
-  N9 = N1->addAction(QStringLiteral("Учебный режим"));
-  N4 = N1->addAction(Text(figuron::kClearCaption));
-  N5 = N1->addAction(Text(figuron::kReadyCaption));
+  N1 = menuBar()->addMenu(tr("Настройка"));
+  N9 = N1->addAction(tr("Учебный режим"));
+  N4 = N1->addAction(Translated(figuron::kClearCaption));
+  N5 = N1->addAction(Translated(figuron::kReadyCaption));
   N1->addSeparator();
-  N10 = N1->addAction(Text(figuron::kSoundOnCaption));
+  N10 = N1->addAction(Translated(figuron::kSoundOnCaption));
   N10->setCheckable(true);
   N10->setChecked(true);
-  mnuExit = N1->addAction(QStringLiteral("Выход"));
-  N3 = menuBar()->addMenu(QStringLiteral("Справка"));
-  N11 = N3->addAction(Text(figuron::kMethodsHelp.caption));
-  N6 = N3->addAction(QStringLiteral("Справка"));
+  mnuExit = N1->addAction(tr("Выход"));
+  N3 = menuBar()->addMenu(tr("Справка", "the menu"));
+  N11 = N3->addAction(Translated(figuron::kMethodsHelp.caption));
+  N6 = N3->addAction(tr("Справка", "the menu item"));
   N6->setShortcut(QKeySequence(Qt::Key_F1));
   N6->setShortcutContext(Qt::WindowShortcut);
   N3->addSeparator();
-  N8 = N3->addAction(QStringLiteral("О программе"));
+  N8 = N3->addAction(tr("О программе"));
 
   // A menu command reaches the window only when no modal dialog blocks it, as for the pointer;
   // a screen reader can trigger an item at any time. A refused item keeps its check mark.
@@ -360,11 +362,11 @@ void TForm1::FormCreate() {
 
   const ScreenInfo display = CurrentScreenInfo();
   if (display.bitsPerPixel < 16) {
-    ShowErrorBox(this, kScreenCaption, kColourDepthText);
+    ShowErrorBox(this, tr(kScreenCaption), tr(kColourDepthText));
     TApplication::Instance().Terminate();
   }
   if (display.width < 800 || display.height < 600) {
-    ShowErrorBox(this, kScreenCaption, kResolutionText);
+    ShowErrorBox(this, tr(kScreenCaption), tr(kResolutionText));
     TApplication::Instance().Terminate();
   }
 
@@ -514,7 +516,7 @@ void TForm1::FlickerFreePaintBox1Exit() {
 
 void TForm1::LMDMMButton2Click() {
   N4Click();
-  Say(std::string(figuron::spoken::kPictureCleared) + " " +
+  Say(figuron::Translate(figuron::spoken::kPictureCleared) + " " +
       figuron::TBoardSpeech::SelectionText(SelectedShape(), SelectedOperation()));
 }
 
@@ -536,7 +538,7 @@ void TForm1::N11Click() { ShowHelpPage(*Form7, figuron::kMethodsHelp); }
 
 void TForm1::N10Click() {
   // The action toggles its own check mark before this runs; the caption follows it.
-  N10->setText(Text(N10->isChecked() ? figuron::kSoundOnCaption : figuron::kSoundOffCaption));
+  N10->setText(Translated(N10->isChecked() ? figuron::kSoundOnCaption : figuron::kSoundOffCaption));
 }
 
 void TForm1::Timer2Timer() {
@@ -578,7 +580,7 @@ void TForm1::Timer3Timer() {
   // The clock runs from the window's creation, also while a display check's message waits in
   // FormCreate, before the lamp images exist: the lamps then stay as they are.
   if (ImageList2.Count() <= figuron::liRedLit) return;
-  const QString text = QString::fromStdString(figuron::SessionTooltip(SessionSeconds));
+  const QString text = SessionTooltip(SessionSeconds);
   for (TImage* lamp : {Image6, Image3, Image5}) lamp->SetHint(text);
   const figuron::LampImages before = figuron::LampImagesAt(SessionSeconds - 1);
   const figuron::LampImages now = figuron::LampImagesAt(SessionSeconds);
@@ -590,11 +592,6 @@ void TForm1::Timer3Timer() {
 }
 
 // --- The exercise series -------------------------------------------------------------------
-
-namespace {
-const QString kSeriesText = Text(figuron::kSeriesModeText);
-const QString kFreeModeText = Text(figuron::kFreeModeText);
-}  // namespace
 
 // Enters free mode. The name is the design's handler of a menu item N42 that the menu no longer
 // has: only the first activation and the end of a series call it.
@@ -609,7 +606,7 @@ void TForm1::N42Click() {
 
 void TForm1::LMDMMButton4Click() {
   LMDMMButton1->setEnabled(true);
-  LMDSimpleLabel2->SetCaption(kSeriesText);
+  LMDSimpleLabel2->SetCaption(Translated(figuron::kSeriesModeText));
   LMDMMButton3->show();
   LMDMMButton4->hide();
   StartExerciseClock();
@@ -622,6 +619,10 @@ void TForm1::LMDMMButton4Click() {
   Say(figuron::TaskStartsText(Series.TaskNumber()));
 }
 
+QString VictoryText(int score) {
+  return TForm1::tr("Поздравляем с успехом!\r\nВаши очки: %n.", nullptr, score);
+}
+
 void TForm1::LMDMMButton3Click() {
   const figuron::CheckOutcome outcome =
       Series.Check(figuron::ComputeShapeSignature(WorkArea.Picture()));
@@ -631,8 +632,8 @@ void TForm1::LMDMMButton3Click() {
     case figuron::CheckOutcome::kFailed:
       AnnounceSeriesProgress(*this);
       if (N10->isChecked()) PlaySoundResource(QStringLiteral("Sound3"));
-      Form8->InitializeAndShow(QStringLiteral("Рисунок существенно\r\nотличается от образца."),
-                               QStringLiteral("Попробуй еще!"), TForm8::kIconWarning);
+      Form8->InitializeAndShow(tr("Рисунок существенно\r\nотличается от образца."),
+                               tr("Попробуй еще!"), TForm8::kIconWarning);
       LMDProgress1->update();
       return;
     case figuron::CheckOutcome::kNextTask:
@@ -641,8 +642,7 @@ void TForm1::LMDMMButton3Click() {
   }
   AnnounceSeriesProgress(*this);
   if (N10->isChecked()) PlaySoundResource(QStringLiteral("Sound2"));
-  Form8->InitializeAndShow(QStringLiteral("Рисунок получился!"), QStringLiteral("Успех!"),
-                           TForm8::kIconInformation);
+  Form8->InitializeAndShow(tr("Рисунок получился!"), tr("Успех!"), TForm8::kIconInformation);
   Series.Advance();
   if (outcome == figuron::CheckOutcome::kNextTask) {
     LoadNextTarget();
@@ -653,12 +653,9 @@ void TForm1::LMDMMButton3Click() {
   }
   LMDProgress1->update();
   // The clock ran on while the success was shown: that time counts.
-  const QString score = QString::fromStdString(Series.ScoreText());
-  Form8->InitializeAndShow(
-      QStringLiteral("Поздравляем с успехом!\r\nВаши очки: ") + score + QStringLiteral("."),
-      QStringLiteral("Победа!"), TForm8::kIconInformation);
+  Form8->InitializeAndShow(VictoryText(Series.Score()), tr("Победа!"), TForm8::kIconInformation);
   Image1->hide();
-  LMDSimpleLabel2->SetCaption(kFreeModeText);
+  LMDSimpleLabel2->SetCaption(Translated(figuron::kFreeModeText));
   LMDMMButton1->setEnabled(false);
   N42Click();
   N4Click();

@@ -186,6 +186,9 @@ class TForm1 : public QMainWindow, public TCustomForm {
   void OwnComponents();
 };
 
+// The message of the victory after a series scored `score` points.
+QString VictoryText(int score);
+
 // The lamps' and the meter's screen-reader texts for the window's present state.
 void AnnounceLamps(TForm1& form);
 void AnnounceSeriesProgress(TForm1& form);

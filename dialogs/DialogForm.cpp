@@ -5,16 +5,18 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "logic/ButtonFace.h"
-#include "logic/Colors.h"
 #include "controls/LMDImageList.h"
 #include "controls/LMDMMButton.h"
+#include "logic/ButtonFace.h"
+#include "logic/Colors.h"
 #include "objects/Component.h"
 #include "platform/Application.h"
 #include "platform/DrawnFrame.h"
 #include "platform/Fonts.h"
 #include "platform/ModalOnWayland.h"
 #include "platform/SystemColors.h"
+
+QString OkCaption() { return TDialogForm::tr("ОК"); }
 
 int AddDrawnButtonFaces(TLMDImageList& images, int width) {
   const figuron::FaceColors system{clBtnFace, clBtnShadow};

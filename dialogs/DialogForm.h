@@ -11,6 +11,9 @@ class TLMDMMButton;
 // window's list serves its big buttons and the dialogs' buttons.
 int AddDrawnButtonFaces(TLMDImageList& images, int width);
 
+// The caption of the buttons that close a dialog, "ОК", in the trainer's language.
+QString OkCaption();
+
 // What the trainer's dialogs share: a fixed client area in the button-face colour and the big
 // font, a dialog border with only the close box, and a modal show centred over the main window.
 // A dialog asks the window system for no minimise; where a window manager minimises it anyway

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QTextEdit>
 #include <QTimer>
+#include <map>
 
 #include "controls/LMDMMButton.h"
 #include "dialogs/CaretBrowsing.h"
@@ -12,6 +13,7 @@
 #include "objects/Exceptions.h"
 #include "objects/Filer.h"
 #include "objects/MessageSink.h"
+#include "platform/Translations.h"
 
 namespace {
 
@@ -25,15 +27,6 @@ constexpr int kPairGap = 10;
 std::optional<QByteArray>& HelpFormOverride() {
   static std::optional<QByteArray> text;
   return text;
-}
-
-// The stored form the dialog reads; EReadError when the embedded one is missing.
-QByteArray StoredForm() {
-  if (HelpFormOverride()) return *HelpFormOverride();
-  QFile stored(QString::fromLatin1(TForm7::kFormResource));
-  if (!stored.open(QIODevice::ReadOnly))
-    throw EReadError(QStringLiteral("Resource %1 not found").arg(stored.fileName()));
-  return stored.readAll();
 }
 
 // Courier New, character height 16, normal weight: the dialog's own font, used by the view.
@@ -56,6 +49,27 @@ QTextEdit* MakeTextView(QWidget* dialog, const QFont& font_in_use) {
   return view;
 }
 
+// The stored form the dialog reads, parsed: the embedded one of the trainer's language once, as
+// it is a constant of the program read into every dialog made; a replacement given for tests each
+// time. EReadError when the embedded one is missing.
+const Classes::TComponentResource& StoredForm() {
+  if (HelpFormOverride()) {
+    static Classes::TComponentResource replacement;
+    replacement = Classes::ObjectTextToResource(*HelpFormOverride());
+    return replacement;
+  }
+  static std::map<QString, Classes::TComponentResource> forms;
+  const QString path = TForm7::FormResource(CurrentLanguage());
+  auto form = forms.find(path);
+  if (form == forms.end()) {
+    QFile stored(path);
+    if (!stored.open(QIODevice::ReadOnly))
+      throw EReadError(QStringLiteral("Resource %1 not found").arg(stored.fileName()));
+    form = forms.emplace(path, Classes::ObjectTextToResource(stored.readAll())).first;
+  }
+  return form->second;
+}
+
 }  // namespace
 
 TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm(parent, 391, 380) {
@@ -72,9 +86,9 @@ TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm
   EnableCaretBrowsing(RichEdit1);
   OwnComponent(RichEdit1, "RichEdit1");
 
-  LMDMMButton1 = MakeCloseButton(faces, QStringLiteral("ОК"), kOkAloneLeft, kButtonTop);
+  LMDMMButton1 = MakeCloseButton(faces, OkCaption(), kOkAloneLeft, kButtonTop);
   OwnComponent(LMDMMButton1, "LMDMMButton1");
-  LMDMMButton2 = MakeFacedButton(faces, 0, QStringLiteral("Показать"),
+  LMDMMButton2 = MakeFacedButton(faces, 0, tr("Показать"),
                                  QRect(kPairLeft + LMDMMButton1->width() + kPairGap, kButtonTop,
                                        LMDMMButton1->width(), LMDMMButton1->height()));
   connect(LMDMMButton2, &TLMDMMButton::Click, this, &TForm7::LMDMMButton2Click);
@@ -84,7 +98,7 @@ TForm7::TForm7(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm
   Docs1 = new TDocs(this);
   Docs1->SetName(QStringLiteral("Docs1"));
 
-  Classes::ReadComponentRes(Classes::ObjectTextToResource(StoredForm()), this);
+  Classes::ReadComponentRes(StoredForm(), this);
 }
 
 void TForm7::showEvent(QShowEvent* event) {
@@ -120,7 +134,10 @@ void TForm7::ShowDemonstration() {
   try {
     RunLiveDemo(Docs1, DemonstrationBorrow);
   } catch (const Exception& e) {
-    Classes::ShowMessage(e.Message());
+    // The component's own message stays as it is, English; a line in the trainer's language
+    // says what happened.
+    Classes::ShowMessage(
+        tr("Демонстрация остановлена из-за ошибки в её шагах.\n%1").arg(e.Message()));
   }
 }
 
@@ -133,6 +150,11 @@ QByteArray TForm7::WriteFormText() {
   form.properties.push_back({"Caption", std::move(*caption.Value()), 0});
   form.children.push_back(Classes::WriteComponentRes(Docs1->Name(), Docs1).object);
   return Classes::FormatTextForm(form);
+}
+
+QString TForm7::FormResource(const QString& language) {
+  const QString own = QStringLiteral(":/resources/forms/%1/Unit7.txt").arg(language);
+  return QFile::exists(own) ? own : QString::fromLatin1(kFormResource);
 }
 
 void SetHelpFormOverride(std::optional<QByteArray> text) { HelpFormOverride() = std::move(text); }

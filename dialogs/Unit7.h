@@ -14,8 +14,9 @@ class TLMDImageList;
 class TLMDMMButton;
 
 // The help-page dialog: one of the three stored help pages in a read-only rich-text view and an
-// "ОК" button. Made once; its stored form (":/resources/forms/Unit7.txt") gives the caption and
-// Docs1's pages, then selects page 0 and binds RichEdit1, so the view shows page 0 from the start.
+// "ОК" button. Made once; its stored form in the trainer's language (FormResource) gives the
+// caption and Docs1's pages, then selects page 0 and binds RichEdit1, so the view shows page 0
+// from the start.
 //
 // Enter closes the dialog as in the hint and message dialogs: the read-only view, which has the
 // focus, leaves the key to the dialog. Escape and the close box close it too. A page with a
@@ -59,7 +60,10 @@ class TForm7 : public TClosingDialogForm, public TCustomForm {
   // The stored form as text, as the dialog is now: its caption and Docs1.
   QByteArray WriteFormText();
 
+  // The stored form with the Russian pages; the other languages' beside it, in a folder each.
   static constexpr const char* kFormResource = ":/resources/forms/Unit7.txt";
+  // The stored form with the pages of `language`, or the Russian one when it has none.
+  static QString FormResource(const QString& language);
 
  protected:
   // The view takes the focus each time the dialog opens.

@@ -42,20 +42,20 @@ QString MeasureString(const QString& text) {
 
 struct Icon {
   QStyle::StandardPixmap pixmap;
-  const char* name;  // what a screen reader says for it
+  const char* name;  // what a screen reader says for it, untranslated (context "TForm8")
 };
 
 // The platform's standard icon of a message-box style code; none for other codes.
 std::optional<Icon> IconOf(int icon_code) {
   switch (icon_code) {
     case TForm8::kIconError:
-      return Icon{QStyle::SP_MessageBoxCritical, "Ошибка"};
+      return Icon{QStyle::SP_MessageBoxCritical, QT_TRANSLATE_NOOP("TForm8", "Ошибка")};
     case TForm8::kIconQuestion:
-      return Icon{QStyle::SP_MessageBoxQuestion, "Вопрос"};
+      return Icon{QStyle::SP_MessageBoxQuestion, QT_TRANSLATE_NOOP("TForm8", "Вопрос")};
     case TForm8::kIconWarning:
-      return Icon{QStyle::SP_MessageBoxWarning, "Предупреждение"};
+      return Icon{QStyle::SP_MessageBoxWarning, QT_TRANSLATE_NOOP("TForm8", "Предупреждение")};
     case TForm8::kIconInformation:
-      return Icon{QStyle::SP_MessageBoxInformation, "Сведения"};
+      return Icon{QStyle::SP_MessageBoxInformation, QT_TRANSLATE_NOOP("TForm8", "Сведения")};
     default:
       return std::nullopt;
   }
@@ -73,7 +73,7 @@ TForm8::TForm8(const TLMDImageList* faces, QWidget* parent) : TClosingDialogForm
   LMDSimpleLabel1->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
   LMDSimpleLabel1->SetWordWrap(true);
 
-  LMDMMButton1 = MakeCloseButton(faces, QStringLiteral("Продолжить"), 10, 58);
+  LMDMMButton1 = MakeCloseButton(faces, tr("Продолжить"), 10, 58);
   OwnComponent(Image1, "Image1");
   OwnComponent(LMDSimpleLabel1, "LMDSimpleLabel1");
   OwnComponent(LMDMMButton1, "LMDMMButton1");
@@ -100,7 +100,7 @@ void TForm8::InitializeAndShow(const QString& text, const QString& caption, int 
 
 void TForm8::ShowIcon(int icon_code) {
   const std::optional<Icon> icon = IconOf(icon_code);
-  Image1->setAccessibleName(icon ? QString::fromUtf8(icon->name) : QString());
+  Image1->setAccessibleName(icon ? tr(icon->name) : QString());
   if (!icon) {
     Image1->SetPicture(raster::Bitmap());
     return;

@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "logic/Version.h"
 #include "controls/Image.h"
 #include "controls/LMD3DLabel.h"
 #include "controls/LMDProgressFill.h"
+#include "dialogs/CoreTexts.h"
+#include "logic/Names.h"
+#include "logic/Version.h"
 #include "platform/Bevel.h"
 #include "platform/BitmapResource.h"
 #include "platform/Fonts.h"
@@ -34,7 +36,7 @@ TForm9::TForm9(QWidget* parent) : TDialogForm(parent, 472, 298) {
   // whatever the program asks for (openbox does).
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setObjectName(QStringLiteral("Form9"));
-  setWindowTitle(QStringLiteral("О программе"));
+  setWindowTitle(tr("О программе"));
   setFont(SansFont(11));
 
   Image1 = new TImage(this);
@@ -50,17 +52,19 @@ TForm9::TForm9(QWidget* parent) : TDialogForm(parent, 472, 298) {
     made->SetCaption(caption);
     return made;
   };
-  LMDSimpleLabel1 = label({144, 22, 290, 41}, 32, QStringLiteral("Фигурон"));
+  LMDSimpleLabel1 = label({144, 22, 290, 41}, 32, Translated(figuron::kProgramName));
   LMDSimpleLabel1->SetStyle(T3DStyle::tdSunkenShadow);
-  // 126 wide: the 11 glyphs of 11.4 pixels that the stand-in for Courier New draws need 125.4.
-  LMDSimpleLabel2 = label({144, 72, 126, 24}, 19, QStringLiteral("Версия " FIGURON_VERSION));
+  // Wide enough for a translation's longer word: "Version 1.02" takes 12 glyphs of 11.4 pixels
+  // that the stand-in for Courier New draws; the Russian 11 take 125.4.
+  LMDSimpleLabel2 =
+      label({144, 72, 200, 24}, 19, tr("Версия %1").arg(QStringLiteral(FIGURON_VERSION)));
   LMDSimpleLabel3 = label({8, 114, 457, 105}, 19,
-                          QStringLiteral("Обучающая программа-тренажер для исследования свойств "
-                                         "логических операций на примере компьютерной графики"));
+                          tr("Обучающая программа-тренажер для исследования свойств "
+                             "логических операций на примере компьютерной графики"));
   LMDSimpleLabel3->SetAlignment(Qt::AlignCenter);
   LMDSimpleLabel3->SetWordWrap(true);
   LMDSimpleLabel4 =
-      label({10, 272, 452, 19}, 15, QStringLiteral("© 2026 Проект «Фигурон». Все права защищены."));
+      label({10, 272, 452, 19}, 15, tr("© 2026 Проект «Фигурон». Все права защищены."));
 
   LMDProgressFill1 = new TLMDProgressFill(this);
   LMDProgressFill1->setGeometry(19, 235, 433, 20);
@@ -69,7 +73,7 @@ TForm9::TForm9(QWidget* parent) : TDialogForm(parent, 472, 298) {
   LMDProgressFill1->SetBarColor(ToQColor(clHighlight));
 
   // The only control that takes the focus, so first in the tab order; lies over the fill.
-  LMDButton1 = new QPushButton(QStringLiteral("ОК"), this);
+  LMDButton1 = new QPushButton(OkCaption(), this);
   LMDButton1->setGeometry(167, 229, 139, 33);
   LMDButton1->setFont(BigFont());
   LMDButton1->hide();

@@ -10,17 +10,26 @@ HRESULT IOwnerObject::QueryInterface(const QUuid& iid, void** object) {
 
 IOwnerObject* OwnerObjectOf(QObject* object) { return qobject_cast<IOwnerObject*>(object); }
 
+namespace {
+
+// The error of an object that finds no form; its class name is made only here, as every lookup
+// of a macro step climbs several links.
+EOwnedObject NoForm(const QObject* object, const char* what) {
+  return EOwnedObject(
+      QStringLiteral("Class %1: %2").arg(Classes::ClassName(object), QLatin1String(what)));
+}
+
+}  // namespace
+
 QObject* FindOwnerForm(const IOwnerObject* object) {
-  // The class's name only for an error: every stored macro step asks for its form as it is read.
-  const auto name = [object] { return Classes::ClassName(object ? object->GetSelf() : nullptr); };
   QObject* owner = object ? object->GetOwner() : nullptr;
   IOwnerObject* link = object ? object->GetOwnerObject() : nullptr;
-  if (!owner && !link)
-    throw EOwnedObject(QStringLiteral("Class %1: Object does not have an owner.").arg(name()));
+  QObject* self = object ? object->GetSelf() : nullptr;
+  if (!owner && !link) throw NoForm(self, "Object does not have an owner.");
   if (Classes::IsForm(owner)) return owner;
   // One link up; each link answers by its own GetOwnerForm.
   if (QObject* form = link ? link->GetOwnerForm() : nullptr) return form;
-  throw EOwnedObject(QStringLiteral("Class %1: Owner did not return any form.").arg(name()));
+  throw NoForm(self, "Owner did not return any form.");
 }
 
 QObject* TOwnedObject::GetOwnerForm() const { return FindOwnerForm(this); }
@@ -42,12 +51,10 @@ TOwnedObjectCollectionItem::TOwnedObjectCollectionItem(TCollection* collection)
     : TCollectionItem(OwnedCollectionOnly(collection)) {}
 
 QObject* TOwnedObjectCollectionItem::GetOwnerForm() const {
-  const QString name = Classes::ClassName(this);
-  if (!Collection())
-    throw EOwnedObject(QStringLiteral("Class %1: Object does not have an owner.").arg(name));
+  if (!Collection()) throw NoForm(this, "Object does not have an owner.");
   auto* owned = qobject_cast<TOwnedObjectCollection*>(Collection());
   if (QObject* form = owned ? owned->GetOwnerForm() : nullptr) return form;
-  throw EOwnedObject(QStringLiteral("Class %1: Owner did not return any form.").arg(name));
+  throw NoForm(this, "Owner did not return any form.");
 }
 
 IOwnerObject* TOwnedObjectCollectionItem::GetOwnerObject() const {

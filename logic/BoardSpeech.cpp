@@ -20,14 +20,15 @@ std::string Offset(raster::Point at, raster::Point from, Origin origin) {
 std::string TBoardSpeech::Stamped(ShapeKind shape, OperationKind operation, raster::Point at,
                                   const StampResult& result, bool empty) {
   if (!result.stamped) {
-    if (!IsShape(shape) && !IsOperation(operation)) return std::string(spoken::kNoStampNoSelection);
-    return std::string(IsShape(shape) ? spoken::kNoStampNoOperation : spoken::kNoStampNoShape);
+    if (!IsShape(shape) && !IsOperation(operation)) return Translate(spoken::kNoStampNoSelection);
+    return Translate(IsShape(shape) ? spoken::kNoStampNoOperation : spoken::kNoStampNoShape);
   }
   stamps_.push_back({shape, operation, at});
-  std::string text = FormatSpoken(result.changed ? spoken::kStamped : spoken::kStampedUnchanged,
-                                  {ShapeName(shape), OperationName(operation)});
-  text.append(" ").append(spoken::kSelectionReleased);
-  if (empty) text.append(" ").append(spoken::kPictureEmpty);
+  std::string text =
+      FormatSpoken(result.changed ? spoken::kStamped : spoken::kStampedUnchanged,
+                   {Translate(ShapeName(shape)), Translate(OperationName(operation))});
+  text.append(" ").append(Translate(spoken::kSelectionReleased));
+  if (empty) text.append(" ").append(Translate(spoken::kPictureEmpty));
   return text;
 }
 
@@ -42,7 +43,7 @@ std::string TBoardSpeech::Where(raster::Point at) const {
                                               Offset(at, FirstStampPoint(), Origin::kFirstStamp)});
   }
   if (at.x <= 0 || at.y <= 0 || at.x >= kWorkAreaWidth - 1 || at.y >= kWorkAreaHeight - 1)
-    text.append(" ").append(spoken::kBoxAtEdge);
+    text.append(" ").append(Translate(spoken::kBoxAtEdge));
   return text;
 }
 
@@ -55,26 +56,27 @@ raster::Point TBoardSpeech::FirstStampPoint() const {
 }
 
 std::string TBoardSpeech::StampsText() const {
-  if (stamps_.empty()) return std::string(spoken::kNoStampsYet);
+  if (stamps_.empty()) return Translate(spoken::kNoStampsYet);
   std::string text = FormatSpoken(spoken::kStampCount, {std::to_string(stamps_.size())});
   for (std::size_t i = 0; i < stamps_.size(); ++i) {
     const Stamp& stamp = stamps_[i];
     const std::string place = i == 0 ? Offset(stamp.at, kCentre, Origin::kCentre)
                                      : Offset(stamp.at, stamps_.front().at, Origin::kFirstStamp);
-    text.append(" ").append(FormatSpoken(
-        spoken::kStampEntry,
-        {std::to_string(i + 1), ShapeName(stamp.shape), OperationName(stamp.operation), place}));
+    text.append(" ").append(
+        FormatSpoken(spoken::kStampEntry, {std::to_string(i + 1), Translate(ShapeName(stamp.shape)),
+                                           Translate(OperationName(stamp.operation)), place}));
   }
   return text;
 }
 
 std::string TBoardSpeech::SelectionText(ShapeKind shape, OperationKind operation) {
   if (IsShape(shape) && IsOperation(operation))
-    return FormatSpoken(spoken::kSelectedBoth, {ShapeName(shape), OperationName(operation)});
-  if (IsShape(shape)) return FormatSpoken(spoken::kSelectedShape, {ShapeName(shape)});
+    return FormatSpoken(spoken::kSelectedBoth,
+                        {Translate(ShapeName(shape)), Translate(OperationName(operation))});
+  if (IsShape(shape)) return FormatSpoken(spoken::kSelectedShape, {Translate(ShapeName(shape))});
   if (IsOperation(operation))
-    return FormatSpoken(spoken::kSelectedOperation, {OperationName(operation)});
-  return std::string(spoken::kSelectedNothing);
+    return FormatSpoken(spoken::kSelectedOperation, {Translate(OperationName(operation))});
+  return Translate(spoken::kSelectedNothing);
 }
 
 }  // namespace figuron

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "logic/Names.h"
 #include "logic/TargetTable.h"
@@ -27,7 +26,8 @@ inline constexpr std::array<HintRow, TargetTable.size()> HintTable = [] {
 }();
 
 // The hint text of a row: shape 1, then operation and shape of every further step present, all
-// joined by two spaces, e.g. "треугольник  ИЛИ  круг". Operation 1 is not shown.
+// joined by two spaces, e.g. "треугольник  ИЛИ  круг". Operation 1 is not shown. The hint is a
+// formula read from left to right, the same in every language: only the names are translated.
 std::string HintText(const HintRow& row);
 
 // The hint text of a task and variant; throws std::out_of_range outside 1..5.

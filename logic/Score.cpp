@@ -36,14 +36,10 @@ std::string TimeText(int seconds) {
   return TwoDigits(seconds / 60) + ":" + TwoDigits(seconds % 60);
 }
 
-std::string SessionTooltip(int session_seconds) {
-  return "Общее время - " + TimeText(session_seconds);
-}
-
 LampImages LampImagesAt(int session_seconds) {
   if (session_seconds < 1) return {liGreenOff, liYellowOff, liRedOff};
-  if (session_seconds <= 900) return {liGreenLit, liYellowOff, liRedOff};
-  if (session_seconds <= 1200) return {liGreenOff, liYellowLit, liRedOff};
+  if (session_seconds <= kYellowLampMinutes * 60) return {liGreenLit, liYellowOff, liRedOff};
+  if (session_seconds <= kRedLampMinutes * 60) return {liGreenOff, liYellowLit, liRedOff};
   return {liGreenOff, liYellowOff, liRedLit};
 }
 

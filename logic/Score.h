@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "logic/Translatable.h"
+
 namespace figuron {
 
 // The score of a finished series, 100..400: a time part (200 under 5 minutes, then one point less
@@ -16,8 +18,8 @@ std::string ComputeScore(int exercise_seconds, int fail_count, int hint_count);
 // Minutes are not limited (6000 s gives "100:00"). Negative counts show as "00:00".
 std::string TimeText(int seconds);
 
-// The lamps' tooltip: "Общее время - " followed by the time text of the session seconds.
-std::string SessionTooltip(int session_seconds);
+// The lamps' tooltip, the time text of the session seconds in a pattern.
+inline constexpr TText kSessionTooltip = FIGURON_TRANSLATE_NOOP("Score", "Общее время - %1");
 
 // Indexes in the lamp image list: each lamp has an "off" and a "lit" face.
 enum LampImage : int {
@@ -36,6 +38,10 @@ struct LampImages {
   int red = liRedOff;
   friend bool operator==(const LampImages&, const LampImages&) = default;
 };
+
+// The session's minutes after which the yellow and then the red lamp take over.
+inline constexpr int kYellowLampMinutes = 15;
+inline constexpr int kRedLampMinutes = 20;
 
 // The lamps after the given number of session-clock ticks: all off before the first tick, green
 // lit up to 15 minutes (900 s), yellow lit up to 20 minutes (1200 s), red lit from then on.

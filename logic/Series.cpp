@@ -40,7 +40,7 @@ void TSeries::Advance() {
   if (TaskUnderWay()) ++task_;
 }
 
-std::string TSeries::ScoreText() const { return ComputeScore(seconds_, fails_, hints_); }
+int TSeries::Score() const { return ScorePoints(seconds_, fails_, hints_); }
 
 std::optional<TaskStatus> TSeries::SegmentStatus(int nr) const {
   if (nr < 0 || nr >= kSeriesTasks) return std::nullopt;

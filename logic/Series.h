@@ -55,8 +55,8 @@ class TSeries {
   void RestartClock() { seconds_ = 0; }
   void Tick() { ++seconds_; }
 
-  // The score of the series so far as decimal text (see ComputeScore).
-  std::string ScoreText() const;
+  // The score of the series so far (see ScorePoints).
+  int Score() const;
 
   // The status of the task that meter segment `nr` (0..4, left to right) shows, task nr + 1;
   // none for any other segment number.

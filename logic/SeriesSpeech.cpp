@@ -11,9 +11,9 @@ std::string TaskStartsText(int task) {
 }
 
 std::optional<std::string> LampChangeText(const LampImages& before, const LampImages& now) {
-  if (now.red == liRedLit && before.red != liRedLit) return std::string(spoken::kRedLampLit);
+  if (now.red == liRedLit && before.red != liRedLit) return Translate(spoken::kRedLampLit);
   if (now.yellow == liYellowLit && before.yellow != liYellowLit)
-    return std::string(spoken::kYellowLampLit);
+    return Translate(spoken::kYellowLampLit);
   return std::nullopt;
 }
 
@@ -21,10 +21,10 @@ std::string ClocksText(int exerciseSeconds, int sessionSeconds) {
   const LampImages lamps = LampImagesAt(sessionSeconds);
   const std::string exercise = TimeText(exerciseSeconds);
   const std::string session = TimeText(sessionSeconds);
-  std::string_view lit;
-  if (lamps.green == liGreenLit) lit = spoken::kGreenLamp;
-  if (lamps.yellow == liYellowLit) lit = spoken::kYellowLamp;
-  if (lamps.red == liRedLit) lit = spoken::kRedLamp;
+  std::string lit;
+  if (lamps.green == liGreenLit) lit = Translate(spoken::kGreenLamp);
+  if (lamps.yellow == liYellowLit) lit = Translate(spoken::kYellowLamp);
+  if (lamps.red == liRedLit) lit = Translate(spoken::kRedLamp);
   if (lit.empty()) return FormatSpoken(spoken::kClocksNoLamp, {exercise, session});
   return FormatSpoken(spoken::kClocksWithLamp, {exercise, session, lit});
 }

@@ -32,28 +32,13 @@ std::string FormatSpoken(std::string_view pattern, std::initializer_list<std::st
   return Fill(pattern, std::vector<std::string_view>(args));
 }
 
-CountForm RussianCountForm(long long count) {
-  const long long n = count < 0 ? -count : count;
-  const long long last = n % 10;
-  const long long last_two = n % 100;
-  if (last == 1 && last_two != 11) return CountForm::kOne;
-  if (last >= 2 && last <= 4 && (last_two < 12 || last_two > 14)) return CountForm::kFew;
-  return CountForm::kMany;
+std::string FormatSpoken(const TText& pattern, std::initializer_list<std::string_view> args) {
+  return Fill(Translate(pattern), std::vector<std::string_view>(args));
 }
 
 std::string CountedSpoken(const spoken::CountedText& text, long long count,
                           std::initializer_list<std::string_view> more) {
-  std::string_view pattern = text.many;
-  switch (RussianCountForm(count)) {
-    case CountForm::kOne:
-      pattern = text.one;
-      break;
-    case CountForm::kFew:
-      pattern = text.few;
-      break;
-    case CountForm::kMany:
-      break;
-  }
+  const std::string pattern = TranslateCount(text, count);
   const std::string number = std::to_string(count);
   std::vector<std::string_view> values{number};
   values.insert(values.end(), more.begin(), more.end());

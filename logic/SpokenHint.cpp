@@ -71,13 +71,13 @@ std::vector<raster::Point> TrimCorners(const TargetPicture& target) {
   return corners;
 }
 
-std::string Name(ShapeKind shape) { return std::string(ShapeName(shape)); }
-std::string Name(OperationKind operation) { return std::string(OperationName(operation)); }
+std::string Name(ShapeKind shape) { return Translate(ShapeName(shape)); }
+std::string Name(OperationKind operation) { return Translate(OperationName(operation)); }
 
 std::string Joined(const std::vector<std::string>& items) {
   std::string text;
   for (const std::string& item : items) {
-    if (!text.empty()) text += spoken::kHintStampSeparator;
+    if (!text.empty()) text += Translate(spoken::kHintStampSeparator);
     text += item;
   }
   return text;

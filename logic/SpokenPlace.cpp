@@ -11,7 +11,7 @@ namespace {
 
 // How an origin is named: what an offset is counted from, and being on it.
 struct OriginWords {
-  std::string_view from, at;
+  TText from, at;
 };
 
 OriginWords WordsOf(Origin origin) {
@@ -26,10 +26,10 @@ OriginWords WordsOf(Origin origin) {
   return {spoken::kFromFirstStamp, spoken::kAtFirstStamp};
 }
 
-std::string_view From(Origin origin) { return WordsOf(origin).from; }
+std::string From(Origin origin) { return Translate(WordsOf(origin).from); }
 
-std::string_view Across(int dx) { return dx > 0 ? spoken::kRight : spoken::kLeft; }
-std::string_view Down(int dy) { return dy > 0 ? spoken::kBelow : spoken::kAbove; }
+std::string Across(int dx) { return Translate(dx > 0 ? spoken::kRight : spoken::kLeft); }
+std::string Down(int dy) { return Translate(dy > 0 ? spoken::kBelow : spoken::kAbove); }
 
 // "7 больших шагов и 6 малых", "1 большой шаг", "6 малых шагов".
 std::string StepsText(int pixels) {
@@ -55,7 +55,7 @@ ArrowSteps StepsFor(int pixels) {
 std::string OffsetPhrase(int dx, int dy, Origin origin) {
   const std::string x = std::to_string(std::abs(dx));
   const std::string y = std::to_string(std::abs(dy));
-  if (dx == 0 && dy == 0) return std::string(WordsOf(origin).at);
+  if (dx == 0 && dy == 0) return Translate(WordsOf(origin).at);
   if (dy == 0) return FormatSpoken(spoken::kOffsetOneAxis, {x, Across(dx), From(origin)});
   if (dx == 0) return FormatSpoken(spoken::kOffsetOneAxis, {y, Down(dy), From(origin)});
   return FormatSpoken(spoken::kOffsetTwoAxes, {x, Across(dx), y, Down(dy), From(origin)});
@@ -63,8 +63,7 @@ std::string OffsetPhrase(int dx, int dy, Origin origin) {
 
 std::string MovePhrase(int dx, int dy, Origin origin) {
   if (dx == 0 && dy == 0)
-    return std::string(origin == Origin::kCentre ? spoken::kMoveNoneCentre
-                                                 : spoken::kMoveNoneFirst);
+    return Translate(origin == Origin::kCentre ? spoken::kMoveNoneCentre : spoken::kMoveNoneFirst);
   if (dy == 0)
     return FormatSpoken(spoken::kMoveOneAxis,
                         {Distance(dx, Across(dx)), From(origin), StepsText(dx)});

@@ -66,6 +66,8 @@ std::vector<TMethodCode> PublishedMethods(const QMetaObject* cls) {
 
 TMethodCode FindPublishedMethod(const QMetaObject* cls, const QString& name) {
   const QByteArray wanted = name.left(kMaxMethodName).toUtf8();
+  // No method has an empty name, and most macro steps name no method: they end here.
+  if (wanted.isEmpty()) return {};
   // In the table's order, without making the table: a stored form looks up every step's method.
   for (const QMetaObject* meta = cls; meta; meta = meta->superClass())
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {

@@ -1,5 +1,6 @@
 #include "objects/TextForm.h"
 
+#include <charconv>
 #include <limits>
 
 #include "objects/Exceptions.h"
@@ -259,68 +260,95 @@ class Parser {
 
 bool Plain(unsigned char c) { return c >= ' ' && c <= '~'; }
 
-// The pieces of a string literal, each at most kPieceLength characters long with its quotes.
-std::vector<QByteArray> Pieces(const QByteArray& bytes) {
-  std::vector<QByteArray> pieces(1);
+// A string literal in pieces, each at most kPieceLength characters long with its quotes: the
+// pieces stand one after another in `text`, and `ends` says where each one ends. Built in one
+// buffer, as a help page's text makes hundreds of pieces.
+struct Literal {
+  QByteArray text;
+  std::vector<qsizetype> ends;
+};
+
+Literal Pieces(const QByteArray& bytes) {
+  Literal literal;
+  QByteArray& text = literal.text;
+  qsizetype start = 0;  // where the piece being written begins
   bool quoted = false;
   auto close = [&] {
-    if (quoted) pieces.back() += '\'';
+    if (quoted) text += '\'';
     quoted = false;
   };
   for (const char ch : bytes) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    const QByteArray code = Plain(c) ? QByteArray() : '#' + QByteArray::number(c);
+    const auto c = static_cast<unsigned char>(ch);
+    const bool plain = Plain(c);
+    const qsizetype length = text.size() - start;
+    const int code_length = c >= 100 ? 4 : c >= 10 ? 3 : 2;  // '#' and the decimal code
     // The piece's length with this byte and the quote that would close it.
-    const qsizetype after = Plain(c)
-                                ? pieces.back().size() + (quoted ? 0 : 1) + (c == '\'' ? 2 : 1) + 1
-                                : pieces.back().size() + (quoted ? 1 : 0) + code.size();
-    if (!pieces.back().isEmpty() && after > kPieceLength) {
+    const qsizetype after = plain ? length + (quoted ? 0 : 1) + (c == '\'' ? 2 : 1) + 1
+                                  : length + (quoted ? 1 : 0) + code_length;
+    if (length > 0 && after > kPieceLength) {
       close();
-      pieces.emplace_back();
+      literal.ends.push_back(text.size());
+      start = text.size();
     }
-    if (!Plain(c)) {
+    if (!plain) {
       close();
-      pieces.back() += code;
+      char code[4];
+      const auto written = std::to_chars(code + 1, code + sizeof code, c);
+      code[0] = '#';
+      text.append(code, written.ptr - code);
       continue;
     }
-    if (!quoted) pieces.back() += '\'';
+    if (!quoted) text += '\'';
     quoted = true;
-    pieces.back() += ch;
-    if (c == '\'') pieces.back() += '\'';
+    text += ch;
+    if (c == '\'') text += '\'';
   }
   close();
-  if (pieces.back().isEmpty()) pieces.back() = "''";
-  return pieces;
+  if (text.size() == start) text += "''";
+  literal.ends.push_back(text.size());
+  return literal;
 }
 
 void WriteProperties(QByteArray& out, const std::vector<FormProperty>& properties, int indent);
 
+// The value after its property's " =": on the same line after a blank, or, for a string of
+// several pieces, each piece on a line of its own below.
 void WriteValue(QByteArray& out, const FormValue& value, int indent) {
   switch (value.kind) {
     case FormValue::Integer:
+      out += ' ';
       out += QByteArray::number(value.integer);
       break;
     case FormValue::Ident:
+      if (!value.text.startsWith('\n')) out += ' ';
       out += value.text;
       break;
     case FormValue::String: {
-      const std::vector<QByteArray> pieces = Pieces(value.text);
-      if (pieces.size() == 1) {
-        out += pieces.front();
+      const Literal literal = Pieces(value.text);
+      if (literal.ends.size() == 1) {
+        out += ' ';
+        out += literal.text;
         break;
       }
-      for (std::size_t i = 0; i < pieces.size(); ++i) {
-        out += '\n' + QByteArray(indent + 2, ' ') + pieces[i];
-        if (i + 1 < pieces.size()) out += " +";
+      qsizetype start = 0;
+      for (std::size_t i = 0; i < literal.ends.size(); ++i) {
+        out += '\n';
+        out.append(indent + 2, ' ');
+        out.append(literal.text.constData() + start, literal.ends[i] - start);
+        if (i + 1 < literal.ends.size()) out += " +";
+        start = literal.ends[i];
       }
       break;
     }
     case FormValue::Collection:
-      out += '<';
-      for (std::size_t i = 0; i < value.items.size(); ++i) {
-        out += '\n' + QByteArray(indent + 2, ' ') + "item\n";
-        WriteProperties(out, value.items[i].properties, indent + 4);
-        out += QByteArray(indent + 2, ' ') + "end";
+      out += " <";
+      for (const FormItem& item : value.items) {
+        out += '\n';
+        out.append(indent + 2, ' ');
+        out += "item\n";
+        WriteProperties(out, item.properties, indent + 4);
+        out.append(indent + 2, ' ');
+        out += "end";
       }
       out += '>';
       break;
@@ -329,20 +357,27 @@ void WriteValue(QByteArray& out, const FormValue& value, int indent) {
 
 void WriteProperties(QByteArray& out, const std::vector<FormProperty>& properties, int indent) {
   for (const FormProperty& property : properties) {
-    QByteArray value;
-    WriteValue(value, property.value, indent);
-    out += QByteArray(indent, ' ') + property.name + " =" + (value.startsWith('\n') ? "" : " ");
-    out += value + '\n';
+    out.append(indent, ' ');
+    out += property.name;
+    out += " =";
+    WriteValue(out, property.value, indent);
+    out += '\n';
   }
 }
 
 void WriteObject(QByteArray& out, const FormObject& object, int indent) {
-  out += QByteArray(indent, ' ') + "object ";
-  if (!object.name.isEmpty()) out += object.name + ": ";
-  out += object.class_name + '\n';
+  out.append(indent, ' ');
+  out += "object ";
+  if (!object.name.isEmpty()) {
+    out += object.name;
+    out += ": ";
+  }
+  out += object.class_name;
+  out += '\n';
   WriteProperties(out, object.properties, indent + 2);
   for (const FormObject& child : object.children) WriteObject(out, child, indent + 2);
-  out += QByteArray(indent, ' ') + "end\n";
+  out.append(indent, ' ');
+  out += "end\n";
 }
 
 }  // namespace

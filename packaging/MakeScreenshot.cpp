@@ -44,11 +44,11 @@ int main(int argc, char** argv) {
   QApplication qt_application(argc, argv);
   // The display checks ask for a screen a pupil's computer has.
   SetScreenInfoOverride(ScreenInfo{24, 1024, 768});
-  TApplication::Instance().SetTitle(QStringLiteral("Фигурон"));
   QApplication::setWindowIcon(ApplicationIcon());
 
   TFiguronForms forms;
   TForm1& form = forms.Form1;
+  TApplication::Instance().SetTitle(form.windowTitle());  // the program's name
   form.OnFirstActivate = nullptr;  // no splash and no help page in the picture
   form.show();
   QApplication::processEvents();

@@ -5,10 +5,13 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
 #include <thread>
+
+#include "platform/Translations.h"
 
 namespace {
 
@@ -38,24 +41,39 @@ bool SocketAnswers(const QByteArray& path) {
   return connected;
 }
 
-QString Described(const DisplayCandidate& candidate, bool russian) {
+// The texts of the message, in the trainer's language or in English.
+using Translate = QString (*)(const char* source);
+QString InTrainersLanguage(const char* source) {
+  return QCoreApplication::translate("DisplayWait", source);
+}
+QString InEnglishToo(const char* source) { return InEnglish("DisplayWait", source); }
+
+QString Described(const DisplayCandidate& candidate, Translate text) {
   const QString name = QString::fromLocal8Bit(candidate.name);
   switch (candidate.kind) {
     case DisplayCandidate::kX11:
       if (name.isEmpty())
-        return russian ? QStringLiteral("X-дисплей (переменная DISPLAY не задана)")
-                       : QStringLiteral("X display (DISPLAY is not set)");
-      return (russian ? QStringLiteral("X-дисплей ") : QStringLiteral("X display ")) + name;
+        return text(QT_TRANSLATE_NOOP("DisplayWait", "X-дисплей (переменная DISPLAY не задана)"));
+      return text(QT_TRANSLATE_NOOP("DisplayWait", "X-дисплей %1")).arg(name);
     case DisplayCandidate::kWayland:
       if (name.isEmpty())
-        return russian ? QStringLiteral("сокет Wayland (переменная XDG_RUNTIME_DIR не задана)")
-                       : QStringLiteral("Wayland socket (XDG_RUNTIME_DIR is not set)");
-      return (russian ? QStringLiteral("сокет Wayland ") : QStringLiteral("Wayland socket ")) +
-             name;
+        return text(QT_TRANSLATE_NOOP("DisplayWait",
+                                      "сокет Wayland (переменная XDG_RUNTIME_DIR не задана)"));
+      return text(QT_TRANSLATE_NOOP("DisplayWait", "сокет Wayland %1")).arg(name);
     case DisplayCandidate::kOther:
       break;
   }
   return name;
+}
+
+// The message with the displays tried, in the language of `text`.
+QString NoDisplayMessage(const std::vector<DisplayCandidate>& tried, Translate text) {
+  QStringList described;
+  for (const DisplayCandidate& candidate : tried) described << Described(candidate, text);
+  return text(QT_TRANSLATE_NOOP("DisplayWait",
+                                "не удалось подключиться к дисплею: %1; переменная DISPLAY или "
+                                "WAYLAND_DISPLAY должна указывать на работающий дисплей."))
+      .arg(described.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -111,16 +129,9 @@ std::vector<DisplayCandidate> DisplaysToTry(const DisplayEnvironment& environmen
 }
 
 QString NoDisplayMessage(const std::vector<DisplayCandidate>& tried) {
-  QStringList russian, english;
-  for (const DisplayCandidate& candidate : tried) {
-    russian << Described(candidate, true);
-    english << Described(candidate, false);
-  }
-  return QStringLiteral(
-             "не удалось подключиться к дисплею: %1; переменная DISPLAY или WAYLAND_DISPLAY "
-             "должна указывать на работающий дисплей. / cannot connect to a display: %2; "
-             "DISPLAY or WAYLAND_DISPLAY must name a running one.")
-      .arg(russian.join(QStringLiteral(", ")), english.join(QStringLiteral(", ")));
+  const QString own = NoDisplayMessage(tried, InTrainersLanguage);
+  const QString english = NoDisplayMessage(tried, InEnglishToo);
+  return own == english ? own : own + QStringLiteral(" / ") + english;
 }
 
 DisplayWait::DisplayWait(std::vector<DisplayCandidate> candidates)

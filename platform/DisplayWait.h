@@ -51,8 +51,9 @@ struct DisplayCandidate {
 // Wayland's where WAYLAND_DISPLAY is set or the session is a Wayland one, then X11's.
 std::vector<DisplayCandidate> DisplaysToTry(const DisplayEnvironment& environment);
 
-// The one line for standard error when none of `tried` answered, in Russian and in English: which
-// displays were tried, and that DISPLAY or WAYLAND_DISPLAY must name a running one.
+// The one line for standard error when none of `tried` answered, in the trainer's language and,
+// when that is another, in English after it: which displays were tried, and that DISPLAY or
+// WAYLAND_DISPLAY must name a running one.
 QString NoDisplayMessage(const std::vector<DisplayCandidate>& tried);
 
 // Waits for one of the candidates to answer: an X server takes a connection, a Wayland

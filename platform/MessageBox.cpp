@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
@@ -15,8 +16,9 @@ void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) 
   QMessageBox box(QMessageBox::Critical, caption, plain, QMessageBox::NoButton, parent);
   box.setWindowModality(Qt::ApplicationModal);
   box.setObjectName(QString::fromLatin1(kErrorBoxObjectName));
-  // The Cyrillic "ОК" of the Russian desktop, not Qt's translated "OK".
-  QPushButton* ok = box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
+  // The trainer's own "ОК" (Cyrillic in Russian), not Qt's translated "OK".
+  QPushButton* ok =
+      box.addButton(QCoreApplication::translate("ErrorBox", "ОК"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();

@@ -22,3 +22,13 @@ char16_t Cp1251ToUnicode(unsigned char byte) {
   if (byte < 0xC0) return kHighHalf[byte - 0x80];
   return static_cast<char16_t>(0x0410 + (byte - 0xC0));
 }
+
+std::optional<unsigned char> UnicodeToCp1251(char16_t character) {
+  if (character < 0x80) return static_cast<unsigned char>(character);
+  if (character >= 0x0410 && character <= 0x044F)
+    return static_cast<unsigned char>(0xC0 + (character - 0x0410));
+  for (int i = 0; i < 0x40; ++i)
+    if (kHighHalf[i] == character && character != 0xFFFD)
+      return static_cast<unsigned char>(0x80 + i);
+  return std::nullopt;
+}

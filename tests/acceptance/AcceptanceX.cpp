@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -202,7 +203,8 @@ void Program::Start(const Environment& env, const std::vector<std::string>& args
   const auto overridden = [&](const std::string& name) {
     for (const char* drop :
          {"DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-          "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "WAYLAND_DISPLAY"})
+          "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "WAYLAND_DISPLAY",
+          "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
       if (name == drop) return true;
     for (const auto& [key, value] : env)
       if (name == key) return true;
@@ -213,6 +215,12 @@ void Program::Start(const Environment& env, const std::vector<std::string>& args
     if (!overridden(entry.substr(0, entry.find('=')))) environment.push_back(entry);
   }
   for (const auto& [key, value] : env) environment.push_back(key + "=" + value);
+  // A desktop that asks for no language, unless the test gives one.
+  const auto asks = [&](const std::pair<std::string, std::string>& entry) {
+    return entry.first == "LANGUAGE" || entry.first == "LC_ALL" || entry.first == "LC_MESSAGES" ||
+           entry.first == "LANG";
+  };
+  if (std::none_of(env.begin(), env.end(), asks)) environment.push_back("LANG=C.UTF-8");
 
   pid_ = fork();
   if (pid_ == 0) {

@@ -77,8 +77,10 @@ std::string FiguronExecutable();
 
 // A program started on `server` as its own process, with `env` added to (or overriding) this
 // process's environment; QT_QPA_PLATFORM is xcb and DISPLAY the server, scale settings of this
-// process's environment are removed. Its standard error is kept; killed when destroyed if still
-// running.
+// process's environment are removed, and so are its language settings (LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG): LANG is C.UTF-8, a desktop that asks for no language (the trainer speaks
+// Russian), unless `env` sets one of them. Its standard error is kept; killed when destroyed if
+// still running.
 class Program {
  public:
   using Environment = std::vector<std::pair<std::string, std::string>>;

@@ -17,10 +17,10 @@
 namespace acceptance {
 
 // Titles of the dialogs the trainer opens, as the window system holds them.
-inline const std::string kFreeModeHelpTitle{figuron::kFreeModeHelp.caption};
-inline const std::string kReferenceHelpTitle{figuron::kReferenceHelp.caption};
-inline const std::string kMethodsHelpTitle{figuron::kMethodsHelp.caption};
-inline const std::string kHintTitle{figuron::kHintCaption};
+inline const std::string kFreeModeHelpTitle{figuron::kFreeModeHelp.caption.source};
+inline const std::string kReferenceHelpTitle{figuron::kReferenceHelp.caption.source};
+inline const std::string kMethodsHelpTitle{figuron::kMethodsHelp.caption.source};
+inline const std::string kHintTitle{figuron::kHintCaption.source};
 
 // Places in the main window's client area (792 x 554 at ratio 1, below the menu bar).
 struct ClientPoint {
@@ -83,13 +83,14 @@ class TrainerOnScreen {
   int ratio_ = 1;
 };
 
-// Which of the first task's five targets the working area's overlay shows, and by how many pixels
-// it differs from that target's overlay; nullptr when the area shows none of them closely.
-inline const figuron::TargetPicture* FirstTargetShown(const raster::Bitmap& shown) {
+// Which of task `task`'s five targets the working area's overlay shows; nullptr when the area shows
+// none of them closely.
+inline const figuron::TargetPicture* TargetShown(const raster::Bitmap& shown, int task) {
   const figuron::TargetPicture* target = nullptr;
   int best = 1 << 30;
   for (int variant = 1; variant <= figuron::kVariantCount; ++variant) {
-    const figuron::TargetPicture& candidate = figuron::TargetTable[variant - 1];
+    const figuron::TargetPicture& candidate =
+        figuron::TargetTable[figuron::TargetIndex(task, variant)];
     raster::Bitmap overlay(figuron::kWorkAreaWidth, figuron::kWorkAreaHeight);
     figuron::BuildTargetOverlay(overlay, figuron::ComposeTarget(candidate));
     int differ = 0;
@@ -103,6 +104,11 @@ inline const figuron::TargetPicture* FirstTargetShown(const raster::Bitmap& show
     }
   }
   return best < 1000 ? target : nullptr;
+}
+
+// Which of the first task's five targets the working area's overlay shows.
+inline const figuron::TargetPicture* FirstTargetShown(const raster::Bitmap& shown) {
+  return TargetShown(shown, 1);
 }
 
 // Closes a modal box titled `title` as a person does: reads it for a few seconds, then clicks its
@@ -121,8 +127,8 @@ inline constexpr ClientPoint kContinueButton{85, 78};  // "Продолжить"
 // "ОК" of the help-page dialog, both where it stands alone and where "Показать" stands beside it.
 inline constexpr ClientPoint kHelpOkButton{160, 345};
 inline constexpr ClientPoint kHelpShowButton{275, 345};  // "Показать" beside it
-inline constexpr ClientPoint kAboutOkButton{236, 245};  // "ОК" of the about box
-inline constexpr ClientPoint kHintOkButton{173, 205};   // "ОК" of the hint dialog
+inline constexpr ClientPoint kAboutOkButton{236, 245};   // "ОК" of the about box
+inline constexpr ClientPoint kHintOkButton{173, 205};    // "ОК" of the hint dialog
 
 // Reads the help page titled `title` as a pupil does, then presses its "Показать", which closes it.
 inline void ReadAndShowDemonstration(const XServer& server, const std::string& title) {

@@ -31,20 +31,20 @@ struct Focusable {
 };
 // clang-format off
 constexpr Focusable kTabOrder[] = {
-    {figuron::OperationName(figuron::okOr),      106,   6,  86,  24},
-    {figuron::OperationName(figuron::okAnd),     210,   6,  66,  24},
-    {figuron::OperationName(figuron::okNot),     294,   6,  76,  24},
-    {figuron::OperationName(figuron::okXor),     388,   6, 216,  24},
-    {figuron::ShapeName(figuron::skSquare),       26,  63,  55,  55},
-    {figuron::ShapeName(figuron::skCircle),       26, 133,  55,  55},
-    {figuron::ShapeName(figuron::skTriangle),     26, 203,  55,  55},
-    {figuron::ShapeName(figuron::skCross),        26, 273,  55,  55},
-    {figuron::ShapeName(figuron::skStar),         26, 343,  55,  55},
-    {"Рабочее поле",                             104,  51, 505, 438},
-    {figuron::kHintCaption,                      653, 145, 110,  26},
-    {figuron::kStartCaption,                     652, 301, 110,  26},
-    {figuron::kClearCaption,                     652, 441, 110,  26},
-    {figuron::kReadyCaption,                     652, 491, 110,  26},
+    {figuron::OperationName(figuron::okOr).source,     106,   6,  86,  24},
+    {figuron::OperationName(figuron::okAnd).source,    210,   6,  66,  24},
+    {figuron::OperationName(figuron::okNot).source,    294,   6,  76,  24},
+    {figuron::OperationName(figuron::okXor).source,    388,   6, 216,  24},
+    {figuron::ShapeName(figuron::skSquare).source,      26,  63,  55,  55},
+    {figuron::ShapeName(figuron::skCircle).source,      26, 133,  55,  55},
+    {figuron::ShapeName(figuron::skTriangle).source,    26, 203,  55,  55},
+    {figuron::ShapeName(figuron::skCross).source,       26, 273,  55,  55},
+    {figuron::ShapeName(figuron::skStar).source,        26, 343,  55,  55},
+    {"Рабочее поле",                                   104,  51, 505, 438},
+    {figuron::kHintCaption.source,                     653, 145, 110,  26},
+    {figuron::kStartCaption.source,                    652, 301, 110,  26},
+    {figuron::kClearCaption.source,                    652, 441, 110,  26},
+    {figuron::kReadyCaption.source,                    652, 491, 110,  26},
 };
 // clang-format on
 constexpr int kWorkAreaStop = 9;
@@ -171,7 +171,7 @@ TEST(KeyboardPlay, OneTaskOfASeriesToSuccessWithKeysOnly) {
   const raster::Bitmap idle = trainer.Area();
   EXPECT_EQ(idle.CountNot(figuron::kSurface), 0) << "the focus changed the working area";
 
-  ASSERT_TRUE(TabTo(server, trainer, figuron::kStartCaption));
+  ASSERT_TRUE(TabTo(server, trainer, figuron::kStartCaption.source));
   PressKey(server, XK_Return);
   Pause(1s);
   ASSERT_TRUE(WaitForWindow(server, "Фигурон", 0s));
@@ -206,7 +206,7 @@ TEST(KeyboardPlay, OneTaskOfASeriesToSuccessWithKeysOnly) {
   Pause(300ms);
   SaveShot(Grab(server, trainer.Window()), "keyboard-series-built");
 
-  ASSERT_TRUE(TabTo(server, trainer, figuron::kReadyCaption));
+  ASSERT_TRUE(TabTo(server, trainer, figuron::kReadyCaption.source));
   PressKey(server, XK_Return);
   const auto verdict = WaitForWindow(server, "Успех!", 10s);
   ASSERT_TRUE(verdict) << DescribeWindows(server);

@@ -158,8 +158,10 @@ class Pupil:
         self.keys += len(keys)
         self.last_key = time.time()
 
-    def expect(self, pattern, seconds=12, what=None):
-        """Waits for an utterance since the last key that matches `pattern`; its match."""
+    def expect(self, pattern, seconds=30, what=None):
+        """Waits for an utterance since the last key that matches `pattern`; its match. Orca
+        answers within a second on a quiet machine; under a sanitizer beside other tests the
+        program's answers to it can take many seconds, and a pupil would wait for them too."""
         regex = re.compile(pattern, re.S)
         end = time.time() + seconds
         while True:
@@ -245,16 +247,25 @@ def play(pupil, failures):
     if len(help_page.split()) < 20:
         failures.append("the help page was not read as it opened: %r" % help_page)
     else:
-        # The same page again, line by line with the caret, until its last word is heard.
+        # The same page again, line by line with the caret, until its last word is heard. Orca
+        # may read the line the caret stands on as the view takes the focus, late on a slow
+        # machine, together with the line the first arrow reaches: every line said after a key
+        # counts, and the heading is the page's first line, said before the first arrow or not.
         read = []
         last_word = help_page.split()[-1]
+        heading = help_page.split()[0]
         for _ in range(20):
             pupil.press("Down")
-            line = pupil.expect(r"^(?!только для чтения).+", 4, "a line of the help page").group(0)
-            read.append(line)
-            if line.split()[-1:] == [last_word]:
+            pupil.expect(r"^(?!только для чтения).+", 4, "a line of the help page")
+            pupil.listen(KEY_GAP)
+            lines = [u for u in pupil.heard[pupil.mark:] if not u.startswith("только для чтения")]
+            read += lines
+            if " ".join(lines).split()[-1:] == [last_word]:
                 break
-        if " ".join(" ".join(read).split()) != " ".join(help_page.split()[1:]):
+        words = " ".join(read).split()
+        if words[:1] == [heading + "."]:
+            words = words[1:]
+        if words != help_page.split()[1:]:
             failures.append("the lines read with the arrows are not the page said as it opened: "
                             "%r vs %r" % (read, help_page))
     pupil.press("Return")

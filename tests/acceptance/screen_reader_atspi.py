@@ -131,8 +131,10 @@ def main():
     server, display = start_xvfb(stderr=subprocess.DEVNULL)
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    for key in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
+    # A desktop that asks for no language: the trainer speaks Russian, the names checked here.
+    for key in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "LANGUAGE", "LC_ALL", "LC_MESSAGES"):
         env.pop(key, None)
+    env["LANG"] = "C.UTF-8"
     desktop = Atspi.get_desktop(0)  # starts the accessibility bus before the program looks for it
     listener = Atspi.EventListener.new(on_event)
     for kind in ("object:state-changed", "object:property-change",

@@ -43,7 +43,7 @@ QString Spoken(QWidget* widget, QAccessible::Text text = QAccessible::Name) {
   return accessible ? accessible->text(text) : QStringLiteral("<no accessible interface>");
 }
 
-QString Text(std::string_view name) { return QString::fromUtf8(name); }
+QString Text(figuron::TText name) { return QString::fromUtf8(name.source); }
 
 std::string Describe(QWidget* widget) {
   return std::string(widget->metaObject()->className()) + " at (" + std::to_string(widget->x()) +

@@ -4,7 +4,7 @@
 // every row, so clear of the rounded ends, held down or not; on a speed button, a panel or a push
 // button inside the box within its frame; on a label inside its text box, drawn with room to spare
 // so that nothing the box cuts off goes unseen. The captions are read from the forms as they
-// stand, so translated captions are judged the same way.
+// stand, made in each language the trainer speaks.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,11 +22,16 @@
 #include <vector>
 
 #include "app/Startup.h"
+#include "app/Unit1.h"
 #include "controls/LMDLabel.h"
 #include "controls/LMDMMButton.h"
 #include "controls/Label.h"
 #include "controls/Panel.h"
 #include "controls/SpeedButton.h"
+#include "dialogs/CoreTexts.h"
+#include "logic/Names.h"
+#include "platform/Languages.h"
+#include "platform/Translations.h"
 #include "support/CountingSoundPlayer.h"
 #include "support/Pupil.h"
 #include "support/TrainerFixture.h"
@@ -205,14 +210,17 @@ std::string NameOf(const QWidget* control) {
   return (control->window()->objectName() + QLatin1Char('.') + control->objectName()).toStdString();
 }
 
-class CaptionFitTest : public TrainerFixture {
+// The forms made in the language of the test's parameter.
+class CaptionFitTest : public TrainerFixture, public ::testing::WithParamInterface<QString> {
  protected:
   void SetUp() override {
     SetSoundPlayer(&player_);
+    InstallTranslations(GetParam());
     TrainerFixture::SetUp();
   }
   void TearDown() override {
     TrainerFixture::TearDown();
+    InstallTranslations(QStringLiteral("ru"));
     SetSoundPlayer(nullptr);
   }
 
@@ -274,7 +282,7 @@ class DialogJudge {
   QTimer timer_;
 };
 
-TEST_F(CaptionFitTest, EveryCaptionFitsItsControlInEveryStateOfAWholeSeries) {
+TEST_P(CaptionFitTest, EveryCaptionFitsItsControlInEveryStateOfAWholeSeries) {
   // The forms as made, the hidden parts too ("Готово", "Показать", the about box's "ОК").
   for (QWidget* f : std::initializer_list<QWidget*>{form, &forms->Form7, &forms->Form8,
                                                     &forms->Form2, &forms->Form9})
@@ -296,11 +304,16 @@ TEST_F(CaptionFitTest, EveryCaptionFitsItsControlInEveryStateOfAWholeSeries) {
   ExpectCaptionsFit(form);
   for (int task = 1; task <= 5; ++task)
     for (int variant = 1; variant <= 5; ++variant) forms->Form2.ShowHintFor(task, variant);
-  for (const char* title : {"Подсказка", "Попробуй еще!", "Успех!", "Победа!", "Свободный режим"})
-    EXPECT_TRUE(judge.seen.contains(QString::fromUtf8(title)))
-        << title << " never came: " << judge.seen.join(" | ").toStdString();
-  EXPECT_EQ(judge.seen.count(QStringLiteral("Подсказка")), 1 + 25);
+  const QString hint = Translated(figuron::kHintCaption);
+  for (const QString& title : {hint, TForm1::tr("Попробуй еще!"), TForm1::tr("Успех!"),
+                               TForm1::tr("Победа!"), Translated(figuron::kFreeModeHelp.caption)})
+    EXPECT_TRUE(judge.seen.contains(title))
+        << title.toStdString() << " never came: " << judge.seen.join(" | ").toStdString();
+  EXPECT_EQ(judge.seen.count(hint), 1 + 25);
   EXPECT_GT(judged_, 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest, ::testing::ValuesIn(SpokenLanguages()),
+                         [](const auto& info) { return info.param.toStdString(); });
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(LiveDemo, ShowInTheHelpDialogPlaysThePagesDemonstrationAfterItCloses) {
       QTest::mouseClick(forms->Form7.LMDMMButton2, Qt::LeftButton);
   });
   press.start();
-  forms->Form7.ShowPage(QString::fromUtf8(figuron::kReferenceHelp.caption), index);
+  forms->Form7.ShowPage(QString::fromUtf8(figuron::kReferenceHelp.caption.source), index);
   press.stop();
   EXPECT_FALSE(forms->Form7.isVisible());
   EXPECT_FALSE(form->ExerciseRunning()) << "nothing plays before the caller has returned";

@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, WindowAndControlsAreLaidOutAsDesigned) {
   // The captions are the names the hints, the help and the screen reader use.
   const struct {
     QString shown;
-    std::string_view name;
+    figuron::TText name;
   } captions[] = {
       {form->SpeedButton1->Caption(), figuron::OperationName(figuron::okOr)},
       {form->SpeedButton2->Caption(), figuron::OperationName(figuron::okAnd)},
@@ -108,11 +108,11 @@ TEST_F(MainWindowTest, WindowAndControlsAreLaidOutAsDesigned) {
       {form->N5->text(), figuron::kReadyCaption},
       {form->N11->text(), figuron::kMethodsHelp.caption},
   };
-  for (const auto& c : captions) EXPECT_EQ(c.shown, QString::fromUtf8(c.name));
+  for (const auto& c : captions) EXPECT_EQ(c.shown, QString::fromUtf8(c.name.source));
   EXPECT_FALSE(form->LMDMMButton1->isEnabled());
   EXPECT_EQ(form->N6->shortcut(), QKeySequence(Qt::Key_F1));
   EXPECT_TRUE(form->N10->isChecked());
-  EXPECT_EQ(form->N10->text(), QString::fromUtf8(figuron::kSoundOnCaption));
+  EXPECT_EQ(form->N10->text(), QString::fromUtf8(figuron::kSoundOnCaption.source));
   EXPECT_EQ(form->FlickerFreePaintBox1->Color(), kSurface);
   // Tab reaches the working area for keyboard play; a mouse press gives it no focus.
   EXPECT_EQ(form->FlickerFreePaintBox1->focusPolicy(), Qt::TabFocus);
@@ -280,8 +280,8 @@ TEST_F(MainWindowTest, HelpCommandsShowTheirPagesUnderTheirCaptions) {
     const qsizetype before = closer.Seen().size();
     c.item->trigger();
     ASSERT_EQ(closer.Seen().size(), before + 1);
-    EXPECT_TRUE(
-        closer.Seen().last().startsWith(QString::fromUtf8(c.page.caption) + QLatin1Char('|')));
+    EXPECT_TRUE(closer.Seen().last().startsWith(QString::fromUtf8(c.page.caption.source) +
+                                                QLatin1Char('|')));
     EXPECT_EQ(forms->Form7.Docs1->SelIndex(), c.page.index);
   }
   // F1 reaches the same command.
@@ -329,10 +329,10 @@ TEST_F(MainWindowTest, MeterSegmentsShowTheirTasksStatus) {
 TEST_F(MainWindowTest, SoundItemTogglesItsCaption) {
   form->N10->trigger();
   EXPECT_FALSE(form->N10->isChecked());
-  EXPECT_EQ(form->N10->text(), QString::fromUtf8(figuron::kSoundOffCaption));
+  EXPECT_EQ(form->N10->text(), QString::fromUtf8(figuron::kSoundOffCaption.source));
   form->N10->trigger();
   EXPECT_TRUE(form->N10->isChecked());
-  EXPECT_EQ(form->N10->text(), QString::fromUtf8(figuron::kSoundOnCaption));
+  EXPECT_EQ(form->N10->text(), QString::fromUtf8(figuron::kSoundOnCaption.source));
 }
 
 TEST_F(MainWindowTest, ItemsWithoutCommandDoNothing) {

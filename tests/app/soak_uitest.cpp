@@ -28,6 +28,7 @@
 #include "controls/Label.h"
 #include "controls/Panel.h"
 #include "controls/SpeedButton.h"
+#include "dialogs/CoreTexts.h"
 #include "logic/Colors.h"
 #include "logic/OperationKind.h"
 #include "logic/Score.h"
@@ -54,6 +55,14 @@ constexpr int kActions = 100000;
 #endif
 constexpr int kWarmUp = kActions / 10;
 constexpr long long kAllowedGrowthKiB = 8 * 1024;
+// Under AddressSanitizer freed memory waits in a quarantine of 256 MiB, which fills at the pace of
+// the session's allocations, so the resident set grows whatever the program keeps; there
+// LeakSanitizer judges the memory at exit instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRssMeansMemory = false;
+#else
+constexpr bool kRssMeansMemory = true;
+#endif
 
 // The resident set of this process, from /proc/self/status.
 long long ResidentKiB() {
@@ -300,7 +309,7 @@ class SoakTest : public TrainerFixture {
     // The fifth task: the score, then free mode (whose help page may follow).
     EXPECT_EQ(seen.mid(0, 2),
               (QStringList{success, "Победа!|Поздравляем с успехом!\nВаши очки: " +
-                                        QString::fromStdString(model.rules.ScoreText()) + "."}));
+                                        QString::number(model.rules.Score()) + "."}));
     EnteredFreeMode();
     return true;
   }
@@ -536,7 +545,8 @@ TEST_F(SoakTest, ARandomSessionKeepsPictureAreaCountersAndMemoryInOrder) {
               picture_scans, area_paints);
   for (int w = 0; w < DialogCloser::kWayCount; ++w)
     std::printf("  dialogs closed by %-9s %d\n", DialogCloser::kWayNames[w], closer->Ways()[w]);
-  EXPECT_LT(rss_end - rss_warm, kAllowedGrowthKiB) << "memory grew after the warm-up";
+  if (kRssMeansMemory)
+    EXPECT_LT(rss_end - rss_warm, kAllowedGrowthKiB) << "memory grew after the warm-up";
   EXPECT_GT(model.series_completed, 0) << "no series was played to its end";
 }
 
@@ -579,7 +589,7 @@ TEST_F(SoakTest, AThreeHourSessionKeepsTheRedLampAndCountsThreeDigitMinutes) {
   EXPECT_EQ(form->Series.ExerciseSeconds(), 3 * 3600);
   EXPECT_EQ(form->LMDSimpleLabel1->Caption(), QStringLiteral("180:00"));
   for (TImage* lamp : {form->Image6, form->Image3, form->Image5})
-    EXPECT_EQ(lamp->Hint().toStdString(), figuron::SessionTooltip(start + 3 * 3600));
+    EXPECT_EQ(lamp->Hint(), SessionTooltip(start + 3 * 3600));
   if (start == 0) {
     EXPECT_EQ(form->Image5->Hint(), QStringLiteral("Общее время - 180:00"));
   }

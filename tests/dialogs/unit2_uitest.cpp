@@ -5,10 +5,10 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "logic/Names.h"
 #include "controls/LMDLabel.h"
 #include "controls/LMDMMButton.h"
 #include "dialogs/DialogHarness.h"
+#include "logic/Names.h"
 #include "platform/BitmapImage.h"
 
 namespace {
@@ -48,7 +48,7 @@ TEST_F(Form2Test, ShowsTheHintOfTheTaskAndVariantUntilOkIsClicked) {
         });
     EXPECT_TRUE(run.seen_modal) << "the dialog never showed modally";
     EXPECT_FALSE(run.force_closed) << "a click on ОК did not close the dialog";
-    EXPECT_EQ(title, QString::fromUtf8(figuron::kHintCaption));
+    EXPECT_EQ(title, QString::fromUtf8(figuron::kHintCaption.source));
     EXPECT_EQ(text, QString::fromUtf8(c.text));
 
     // Every letter lies inside the bevel, clear of its edges: nothing of the hint is cut off.

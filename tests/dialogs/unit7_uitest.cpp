@@ -4,16 +4,19 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <functional>
 #include <vector>
 
+#include "controls/LMDMMButton.h"
 #include "dialogs/DialogHarness.h"
 #include "docs/component/DocsComponent.h"
 #include "logic/Names.h"
 #include "objects/Filer.h"
+#include "platform/Fonts.h"
 #include "tests/docs/DocsTesting.h"
 
 namespace {
@@ -147,7 +150,7 @@ TEST_F(Form7Test, EachCallerShowsItsPageUnderItsCaption) {
     std::string shown;
     QWidget* focus = nullptr;
     const dialogtest::ModalRun run = RunModal(
-        dialog_, [&] { dialog_.ShowPage(QString::fromUtf8(c.page.caption), c.page.index); },
+        dialog_, [&] { dialog_.ShowPage(QString::fromUtf8(c.page.caption.source), c.page.index); },
         [&] {
           title = dialog_.windowTitle();
           shown = Shown();
@@ -156,7 +159,7 @@ TEST_F(Form7Test, EachCallerShowsItsPageUnderItsCaption) {
         });
     EXPECT_TRUE(run.seen_modal);
     EXPECT_FALSE(run.force_closed) << "ОК did not close the dialog";
-    EXPECT_EQ(title, QString::fromUtf8(c.page.caption));
+    EXPECT_EQ(title, QString::fromUtf8(c.page.caption.source));
     EXPECT_EQ(shown.rfind(c.heading, 0), 0u) << shown.substr(0, 80);
     EXPECT_EQ(focus, dialog_.RichEdit1) << "the view has the focus when the dialog opens";
   }
@@ -264,7 +267,7 @@ TEST_F(Form7Test, ShowClosesTheDialogAndABrokenDemonstrationIsReportedNotRun) {
   const dialogtest::ModalRun run = RunModal(
       dialog_,
       [&] {
-        dialog_.ShowPage(QString::fromUtf8(figuron::kFreeModeHelp.caption),
+        dialog_.ShowPage(QString::fromUtf8(figuron::kFreeModeHelp.caption.source),
                          figuron::kFreeModeHelp.index);
       },
       [&] { QTest::mouseClick(dialog_.LMDMMButton2, Qt::LeftButton); });
@@ -272,7 +275,9 @@ TEST_F(Form7Test, ShowClosesTheDialogAndABrokenDemonstrationIsReportedNotRun) {
   EXPECT_FALSE(run.force_closed) << "\"Показать\" closes the dialog";
   EXPECT_TRUE(messages.shown.isEmpty()) << "the demonstration waits for the message loop";
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.shown.isEmpty(); }, 2000));
+  // The component's English message, after a line in the trainer's language.
   EXPECT_EQ(messages.shown.join(QLatin1Char('|')).toStdString(),
+            "Демонстрация остановлена из-за ошибки в её шагах.\n"
             "Invalid argument in macro Docs1.DocList[1].MacroDemo on line 0.");
 }
 
@@ -280,6 +285,31 @@ TEST_F(Form7Test, OkShowsTheMainWindowsFaces) {
   dialog_.show();
   dialogtest::ExpectButtonShowsFaces(dialog_, *dialog_.LMDMMButton1, {125, 325}, faces_);
   dialog_.hide();
+}
+
+// What `widget` shows at device pixel ratio `ratio`.
+QImage Rendered(QWidget& widget, int ratio) {
+  QImage image(widget.size() * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  widget.render(&image);
+  return image;
+}
+
+// The stored form is parsed once and read into every dialog made: a dialog made after another is
+// gone shows what the first showed, "Показать" and all, at pixel ratios 1 and 2.
+TEST(Form7Made, ADialogMadeAfterAnotherShowsTheSamePixels) {
+  TLMDImageList main_faces;
+  dialogtest::AddMainWindowFaces(main_faces);
+  for (const int ratio : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << "pixel ratio " << ratio);
+    std::vector<QImage> shown;
+    for (int made = 0; made < 2; ++made) {
+      TForm7 dialog(&main_faces);
+      dialog.LMDMMButton2->show();
+      shown.push_back(Rendered(dialog, ratio));
+    }
+    EXPECT_TRUE(shown[0] == shown[1]) << "the second dialog shows other pixels";
+  }
 }
 
 }  // namespace

@@ -24,14 +24,14 @@ namespace {
   std::abort();
 }
 
-// The main window's face list the dialog's button takes its faces from.
+// The main window's face list the dialogs' buttons take their faces from, painted once for all
+// the inputs.
 const TLMDImageList& Faces() {
-  static auto& faces = *new TLMDImageList;
-  static const bool made = [] {
-    AddDrawnButtonFaces(faces, 150);
-    return true;
+  static const TLMDImageList faces = [] {
+    TLMDImageList list;
+    AddDrawnButtonFaces(list, 150);
+    return list;
   }();
-  (void)made;
   return faces;
 }
 
@@ -51,9 +51,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  // Parsing needs no dialog, and most inputs fail there: a dialog is made only for a text that
+  // parses.
+  Classes::TComponentResource resource;
+  try {
+    resource = Classes::ObjectTextToResource(input);
+  } catch (const Exception&) {
+    return 0;
+  }
   TForm7 form(&Faces());
   try {
-    Classes::ReadComponentRes(Classes::ObjectTextToResource(input), &form);
+    Classes::ReadComponentRes(resource, &form);
   } catch (const Exception&) {
     return 0;
   }

@@ -1,8 +1,8 @@
 // libFuzzer entry point over the rich-text reader: any bytes must load without a crash, a hang or
 // unbounded growth, and read strictly either to a refusal or to the same text. Built apart with
-// clang (-fsanitize=fuzzer,address) against figuron_ui; seeds are in tests/docs/richtext/corpus/,
-// some of them long runs of one shape. build.sh runs it on inputs up to 256 KiB with 5 s allowed
-// for each, so a reader that is not linear fails.
+// clang (-fsanitize=fuzzer,address) against its own covered copy of the reader; seeds are in
+// tests/docs/richtext/corpus/, some of them long runs of one shape. build.sh runs it on inputs up
+// to 256 KiB with 5 s allowed for each, so a reader that is not linear fails.
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QTextDocument>

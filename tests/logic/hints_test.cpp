@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "logic/Hints.h"
 
@@ -86,11 +87,11 @@ TEST(HintText, RejectsTaskOrVariantOutsideTheTable) {
 }
 
 TEST(HintNames, KindsOutsideTheirRangeHaveNoName) {
-  EXPECT_EQ(ShapeName(skSquare), "квадрат");
-  EXPECT_EQ(ShapeName(skStar), "звезда");
-  EXPECT_EQ(OperationName(okXor), "ИСКЛЮЧАЮЩЕЕ ИЛИ");
-  for (int kind : {0, 6, -1}) EXPECT_TRUE(ShapeName(ShapeKind(kind)).empty()) << kind;
-  for (int kind : {0, 5, -1}) EXPECT_TRUE(OperationName(OperationKind(kind)).empty()) << kind;
+  EXPECT_STREQ(ShapeName(skSquare).source, "квадрат");
+  EXPECT_STREQ(ShapeName(skStar).source, "звезда");
+  EXPECT_STREQ(OperationName(okXor).source, "ИСКЛЮЧАЮЩЕЕ ИЛИ");
+  for (int kind : {0, 6, -1}) EXPECT_STREQ(ShapeName(ShapeKind(kind)).source, "") << kind;
+  for (int kind : {0, 5, -1}) EXPECT_STREQ(OperationName(OperationKind(kind)).source, "") << kind;
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// The names and captions the trainer shows in more than one place, pinned to the texts the pupil
-// reads. The window, the hints, the dialogs and the screen-reader names all take them from this
-// one table, and the other tests compare what is shown with it.
+// The names and captions the trainer shows in more than one place, pinned to the Russian texts the
+// pupil reads (the sources of their translations). The window, the hints, the dialogs and the
+// screen-reader names all take them from this one table, and the other tests compare what is shown
+// with it.
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "logic/Names.h"
@@ -15,7 +17,7 @@ namespace {
 
 TEST(Names, EachNameIsTheTextThePupilReads) {
   const struct {
-    std::string_view name;
+    TText name;
     const char* expected;
   } table[] = {
       {ShapeName(skSquare), "квадрат"},
@@ -36,16 +38,20 @@ TEST(Names, EachNameIsTheTextThePupilReads) {
       {kFreeModeText, "Свободный режим"},
       {kSeriesModeText, "Построй рисунок по образцу"},
   };
-  for (const auto& row : table) EXPECT_EQ(row.name, row.expected);
+  for (const auto& row : table) {
+    EXPECT_STREQ(row.name.source, row.expected);
+    EXPECT_STREQ(row.name.context, "Names") << row.expected;
+  }
 }
 
 // A screen reader tells the buttons apart only by these names.
 TEST(Names, NoTwoButtonsShareAName) {
   std::set<std::string_view> seen;
-  for (std::string_view name : ShapeNames) EXPECT_TRUE(seen.insert(name).second) << name;
-  for (std::string_view name : OperationNames) EXPECT_TRUE(seen.insert(name).second) << name;
-  for (std::string_view name : {kHintCaption, kStartCaption, kClearCaption, kReadyCaption})
-    EXPECT_TRUE(seen.insert(name).second) << name;
+  for (const TText& name : ShapeNames) EXPECT_TRUE(seen.insert(name.source).second) << name.source;
+  for (const TText& name : OperationNames)
+    EXPECT_TRUE(seen.insert(name.source).second) << name.source;
+  for (const TText& name : {kHintCaption, kStartCaption, kClearCaption, kReadyCaption})
+    EXPECT_TRUE(seen.insert(name.source).second) << name.source;
 }
 
 TEST(Names, EachHelpPageOpensUnderItsCaption) {
@@ -59,7 +65,7 @@ TEST(Names, EachHelpPageOpensUnderItsCaption) {
       {kMethodsHelp, "Методические указания", 2},
   };
   for (const auto& row : table) {
-    EXPECT_EQ(row.page.caption, row.caption);
+    EXPECT_STREQ(row.page.caption.source, row.caption);
     EXPECT_EQ(row.page.index, row.index) << row.caption;
   }
 }

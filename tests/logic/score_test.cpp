@@ -53,11 +53,6 @@ TEST(TimeText, MinutesAndSecondsWithLeadingZeros) {
   for (auto [seconds, text] : cases) EXPECT_EQ(TimeText(seconds), text) << seconds << " s";
 }
 
-TEST(SessionTooltip, NamesTheTotalTime) {
-  EXPECT_EQ(SessionTooltip(75), "Общее время - 01:15");
-  EXPECT_EQ(SessionTooltip(6000), "Общее время - 100:00");
-}
-
 TEST(LampImagesAt, LightsGreenYellowRedInTurn) {
   const LampImages off{liGreenOff, liYellowOff, liRedOff};
   const LampImages green{liGreenLit, liYellowOff, liRedOff};

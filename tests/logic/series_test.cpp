@@ -128,13 +128,13 @@ TEST(Series, TheFifthSuccessIsVictoryWithTheScoreOfTimeFailuresAndHints) {
   const struct {
     int seconds_before, seconds_after;  // ticks before the fifth check, and while its success shows
     int fails, hints;
-    const char* score;
+    int score;
   } cases[] = {
-      {600, 0, 2, 1, "330"},   // 150 + 90 + 90; swapped 150 + 95 + 80
-      {599, 1, 2, 1, "330"},   // the seconds while the success shows count
-      {240, 0, 3, 1, "375"},   // 200 + 85 + 90; swapped 200 + 95 + 70
-      {900, 0, 20, 4, "160"},  // 100 + 0 + 60; swapped 100 + 80 + 0
-      {0, 0, 0, 12, "300"},    // 200 + 100 + 0
+      {600, 0, 2, 1, 330},   // 150 + 90 + 90; swapped 150 + 95 + 80
+      {599, 1, 2, 1, 330},   // the seconds while the success shows count
+      {240, 0, 3, 1, 375},   // 200 + 85 + 90; swapped 200 + 95 + 70
+      {900, 0, 20, 4, 160},  // 100 + 0 + 60; swapped 100 + 80 + 0
+      {0, 0, 0, 12, 300},    // 200 + 100 + 0
   };
   for (const auto& c : cases) {
     ScriptedSeries s;
@@ -146,8 +146,8 @@ TEST(Series, TheFifthSuccessIsVictoryWithTheScoreOfTimeFailuresAndHints) {
     ASSERT_EQ(s.series.Check(kTarget), CheckOutcome::kVictory);
     for (int i = 0; i < c.seconds_after; ++i) s.series.Tick();
     s.series.Advance();
-    EXPECT_EQ(s.series.ScoreText(), c.score) << c.seconds_before + c.seconds_after << " s, "
-                                             << c.fails << " failures, " << c.hints << " hints";
+    EXPECT_EQ(s.series.Score(), c.score) << c.seconds_before + c.seconds_after << " s, " << c.fails
+                                         << " failures, " << c.hints << " hints";
   }
 }
 

@@ -42,10 +42,10 @@ struct HeardStamp {
 };
 
 template <class Kind, std::size_t N>
-std::optional<Kind> KindNamed(const std::array<std::string_view, N>& names, const std::string& name,
+std::optional<Kind> KindNamed(const std::array<TText, N>& names, const std::string& name,
                               int first) {
   for (std::size_t i = 0; i < N; ++i)
-    if (names[i] == name) return static_cast<Kind>(first + static_cast<int>(i));
+    if (names[i].source == name) return static_cast<Kind>(first + static_cast<int>(i));
   return std::nullopt;
 }
 

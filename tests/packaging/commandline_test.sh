@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program's command line as a terminal user meets it: --help and --version answer and exit 0
 # with no display at all (a window would need one), every option of the help is in the man page,
-# and an unknown option or a stray argument ends the program with status 2 and a message, on the
-# offscreen platform and without any display alike.
+# and an unknown option, a stray argument or a language the program has no translation of ends the
+# program with status 2 and a message, on the offscreen platform and without any display alike.
 #   commandline_test.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: commandline_test.sh BUILD_DIR}
@@ -30,14 +30,21 @@ done
 
 # Judged before any display is looked for: the same on the offscreen platform and with no display.
 for start in "env QT_QPA_PLATFORM=offscreen" nodisplay; do
-  for bad in --no-such-option stray; do
+  for bad in --no-such-option stray "--language=xx" "--language=" "--language=C"; do
     set +e
     message=$($start timeout 20 "$program" "$bad" 2>&1 >/dev/null)
     code=$?
     set -e
     [ "$code" -eq 2 ] || fail "figuron $bad ($start) exited with $code, not 2: $message"
-    [[ "$message" == *"${bad#--}"* ]] || fail "figuron $bad ($start) did not name it: $message"
+    named=${bad#--}
+    named=${named#language=}
+    [[ "$message" == *"'$named'"* ]] || fail "figuron $bad ($start) did not name it: $message"
   done
+  set +e
+  message=$($start timeout 20 "$program" --language 2>&1 >/dev/null)
+  code=$?
+  set -e
+  [ "$code" -eq 2 ] || fail "figuron --language without a code ($start) exited with $code: $message"
 done
 
 [ $status -eq 0 ] && echo "command line in order"

@@ -43,7 +43,7 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 qt6-base-
 done
 # What the program copes without is recommended, not required: the sound goes to PulseAudio or,
 # without it, ALSA, through libraries loaded at the first sound; Qt's translations give its own
-# texts in Russian.
+# texts in the trainer's language.
 has "$recommends" 'libpulse0 \| libasound2' || fail "Recommends lacks libpulse0 | libasound2: $recommends"
 has "$recommends" qt6-translations-l10n || fail "Recommends lacks qt6-translations-l10n: $recommends"
 if echo "$depends" | grep -Eq 'libpulse|libasound|qt6-translations|multimedia'; then

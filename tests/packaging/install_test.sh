@@ -58,7 +58,8 @@ if [ ! -f "${desktops[0]}" ] || [ ${#desktops[@]} -ne 1 ]; then
 else
   desktop=${desktops[0]}
   desktop_id=$(basename "$desktop")
-  [ "$(desktop_key "$desktop" Name)" = "Фигурон" ] || fail "$desktop_id: Name is not Фигурон"
+  [ "$(desktop_key "$desktop" Name)" = "Figuron" ] || fail "$desktop_id: Name is not Figuron"
+  [ "$(desktop_key "$desktop" 'Name\[ru\]')" = "Фигурон" ] || fail "$desktop_id: Name[ru] is not Фигурон"
   exec_line=$(desktop_key "$desktop" Exec)
   [ -x "$prefix/bin/${exec_line%% *}" ] || fail "$desktop_id: Exec=$exec_line is not in bin/"
   icon=$(desktop_key "$desktop" Icon)

@@ -53,7 +53,10 @@ tests=$(find "$work/build" -type f \( -name '*_tests' -o -name '*_uitests' -o -n
 # Each generated resource with the source it is made from.
 resources=$work/build/resources
 changes=(
-  "resources/help/page1.rtf:$resources/forms/Unit7.txt"
+  "resources/help/ru/page1.help:$resources/forms/Unit7.txt"
+  "resources/help/en/page1.help:$resources/forms/en/Unit7.txt"
+  "resources/help/page1.demo:$resources/forms/en/Unit7.txt"
+  "translations/figuron_en.ts:$work/build/translations/figuron_en.qm"
   "logic/TargetTable.cpp:$resources/bitmap/TEST34.bmp"
   "tools/sounds/MakeSounds.cpp:$resources/sound/SOUND2.wav"
   "tools/emblem/Emblem.cpp:$resources/bitmap/EMBLEM.bmp"
@@ -74,7 +77,8 @@ done
 [ "$program" -nt "$work/before" ] || fail "the program was not linked again with the new resources"
 # Each rule ran once: two targets that both own a rule would run it twice, at the same time.
 for step in "Composing the target pictures" "Synthesising the sounds" "Drawing the emblem" \
-  "Writing the help dialog's stored form" "Running rcc for resource figuron_targets"; do
+  "Writing the help dialog's stored form (ru)" "Writing the help dialog's stored form (en)" \
+  "Running rcc for resource figuron_targets"; do
   runs=$(grep -c "$step" "$work/second.log" || true)
   [ "$runs" -eq 1 ] || fail "'$step' ran $runs times in one build"
 done

@@ -4,7 +4,7 @@
 
 namespace helpform {
 
-QString PageFileName(int index) { return QStringLiteral("page%1.rtf").arg(index); }
+QString PageFileName(int index) { return QStringLiteral("page%1.help").arg(index); }
 
 }  // namespace helpform
 

@@ -22,7 +22,7 @@ inline constexpr char kFormClass[] = "TForm7";
 inline constexpr char kDocsName[] = "Docs1";
 inline constexpr char kViewName[] = "RichEdit1";
 
-// The file a page's text comes from: page0.rtf, page1.rtf, page2.rtf.
+// The file a page's text comes from in its language's folder: page0.help, page1.help, page2.help.
 QString PageFileName(int index);
 
 }  // namespace helpform

@@ -35,8 +35,9 @@ void ReadDemonstration(const QString& path, const QByteArray& text, TCustomMacro
 
 }  // namespace
 
-void FillHelpDialog(THelpDialogStandIn& dialog, const std::vector<TPageData>& pages) {
-  dialog.SetCaption(QStringLiteral("Методические указания"));
+void FillHelpDialog(THelpDialogStandIn& dialog, const QString& caption,
+                    const std::vector<TPageData>& pages) {
+  dialog.SetCaption(caption);
   for (const TPageData& page : pages) {
     TDoc* doc = dialog.Docs1.DocList()->AddDoc(0);
     doc->SetRTFText(page.rtf);

@@ -22,4 +22,5 @@ struct TDemoError {
 
 // Gives the dialog its stored caption and one page per entry (each with default settings, so only
 // its text and demonstration are stored), selects page 0 and binds the view. Raises TDemoError.
-void FillHelpDialog(THelpDialogStandIn& dialog, const std::vector<TPageData>& pages);
+void FillHelpDialog(THelpDialogStandIn& dialog, const QString& caption,
+                    const std::vector<TPageData>& pages);

@@ -1,20 +1,27 @@
-// Writes the help dialog's stored form: the caption and the document component Docs1 with the
-// three help pages (page0.rtf .. page2.rtf, in that order) and page 0 selected, in the text form
-// of the component streaming. A page with a file pageN.demo gets its demonstration (MacroDemo)
-// from it. Before writing, the text is read back as the dialog reads it (HelpFormCheck.h): a
-// form that would not read back whole, or a page whose rich text is cut or broken, is not written
-// and the generator fails, naming the page and the line.
+// Writes the help dialog's stored form in one language: the caption and the document component
+// Docs1 with the three help pages and page 0 selected, in the text form of the component streaming.
+// The pages come from <help>/<code>/page0.help .. page2.help (HelpMarkup.h), each written as rich
+// text; a page's demonstration (its MacroDemo) from <help>/<code>/pageN.demo where the language
+// has its own, else from the shared <help>/pageN.demo. The stored caption, which every caller of
+// the dialog replaces with its own, is the menu item's "Методические указания" in every language.
+// The rich text of each page is also written to <rich text folder>/pageN.rtf, for the tests of its
+// reader.
+// Before writing, the form is read back as the dialog reads it (HelpFormCheck.h): a source that
+// cannot be read, a form that would not read back whole, or a page whose rich text is cut or
+// broken, is not written and the generator fails, naming the file and the line.
 //
-//   figuron_make_forms <folder of the help pages> <Unit7.txt to write>
+//   figuron_make_forms <help folder> <code> <Unit7.txt to write> <rich text folder>
 //   figuron_make_forms --check <a stored help form>     checks a form already written
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
+#include "logic/Names.h"
 #include "objects/Filer.h"
 #include "tools/forms/HelpDialogStandIn.h"
 #include "tools/forms/HelpFormCheck.h"
+#include "tools/forms/HelpMarkup.h"
 #include "tools/forms/HelpPages.h"
 
 namespace {
@@ -34,28 +41,48 @@ bool ReadFile(const QString& path, QByteArray& bytes) {
   return true;
 }
 
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile out(path);
+  if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size()) return true;
+  std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(path));
+  return false;
+}
+
 int CheckWritten(const QString& path) {
   QByteArray text;
   if (!ReadFile(path, text)) return 1;
   return Report(CheckHelpForm(text, path, path + QLatin1Char(' ')));
 }
 
-int Write(const QDir& pages_dir, const QString& out_path) {
+int Write(const QDir& help, const QString& language, const QString& out_path,
+          const QDir& rich_text) {
+  const QDir pages_dir(help.filePath(language));
   std::vector<TPageData> pages;
   for (int i = 0; i < helpform::kPageCount; ++i) {
+    const QString source = pages_dir.filePath(helpform::PageFileName(i));
+    QByteArray markup;
+    if (!ReadFile(source, markup)) return 1;
     TPageData data;
-    if (!ReadFile(pages_dir.filePath(helpform::PageFileName(i)), data.rtf)) return 1;
-    const QString demo = pages_dir.filePath(QStringLiteral("page%1.demo").arg(i));
-    if (QFile::exists(demo)) {
+    try {
+      data.rtf = HelpMarkupToRichText(markup);
+    } catch (const THelpMarkupError& e) {
+      std::fprintf(stderr, "%s:%d: %s\n", qUtf8Printable(source), e.line, qUtf8Printable(e.what));
+      return 1;
+    }
+    const QString demo_name = QStringLiteral("page%1.demo").arg(i);
+    for (const QString& demo : {pages_dir.filePath(demo_name), help.filePath(demo_name)}) {
+      if (!QFile::exists(demo)) continue;
       if (!ReadFile(demo, data.demo)) return 1;
       data.demo_path = demo;
+      break;
     }
     pages.push_back(std::move(data));
   }
   QByteArray text;
   try {
     THelpDialogStandIn dialog;
-    FillHelpDialog(dialog, pages);
+    FillHelpDialog(dialog, QString::fromUtf8(figuron::kMethodsHelp.caption.source), pages);
     text = Classes::FormatTextForm(dialog.Write());
   } catch (const Exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
@@ -65,13 +92,9 @@ int Write(const QDir& pages_dir, const QString& out_path) {
     return 1;
   }
   if (Report(CheckHelpForm(text, out_path, pages_dir.path() + QLatin1Char('/'))) != 0) return 1;
-  QDir().mkpath(QFileInfo(out_path).absolutePath());
-  QFile out(out_path);
-  if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size()) {
-    std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(out_path));
-    return 1;
-  }
-  return 0;
+  for (int i = 0; i < helpform::kPageCount; ++i)
+    if (!WriteFile(rich_text.filePath(QStringLiteral("page%1.rtf").arg(i)), pages[i].rtf)) return 1;
+  return WriteFile(out_path, text) ? 0 : 1;
 }
 
 }  // namespace
@@ -79,12 +102,13 @@ int Write(const QDir& pages_dir, const QString& out_path) {
 int main(int argc, char** argv) {
   if (argc == 3 && qstrcmp(argv[1], "--check") == 0)
     return CheckWritten(QString::fromLocal8Bit(argv[2]));
-  if (argc != 3 || argv[1][0] == '-') {
+  if (argc != 5 || argv[1][0] == '-') {
     std::fprintf(stderr,
-                 "usage: %s <help page folder> <output file>\n"
+                 "usage: %s <help folder> <language code> <output file> <rich text folder>\n"
                  "       %s --check <stored help form>\n",
                  argv[0], argv[0]);
     return 2;
   }
-  return Write(QDir(QString::fromLocal8Bit(argv[1])), QString::fromLocal8Bit(argv[2]));
+  const auto arg = [&](int i) { return QString::fromLocal8Bit(argv[i]); };
+  return Write(QDir(arg(1)), arg(2), arg(3), QDir(arg(4)));
 }

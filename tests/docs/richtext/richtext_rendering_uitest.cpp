@@ -85,14 +85,14 @@ QString Describe(const QTextDocument& document, bool lines) {
 }
 
 struct Source {
-  const char* path;       // under the source tree
+  const char* path;       // under the source tree, or under the build's help pages ("help:")
   const char* reference;  // under tests/docs/richtext/reference/
 };
 
 const Source kSources[] = {
-    {"resources/help/page0.rtf", "page0.txt"},
-    {"resources/help/page1.rtf", "page1.txt"},
-    {"resources/help/page2.rtf", "page2.txt"},
+    {"help:ru/page0.rtf", "page0.txt"},
+    {"help:ru/page1.rtf", "page1.txt"},
+    {"help:ru/page2.rtf", "page2.txt"},
     {"tests/docs/richtext/corpus/formats.rtf", "formats.txt"},
     {"tests/docs/richtext/corpus/unicode.rtf", "unicode.txt"},
     {"tests/docs/richtext/corpus/skipped.rtf", "skipped.txt"},
@@ -103,6 +103,13 @@ const Source kSources[] = {
 QByteArray ReadFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray ReadSource(const char* path) {
+  const QString name = QString::fromUtf8(path);
+  if (name.startsWith(QLatin1String("help:")))
+    return ReadFile(QStringLiteral(FIGURON_HELP_RICH_TEXT_DIR "/") + name.mid(5));
+  return ReadFile(QStringLiteral(FIGURON_SOURCE_DIR "/") + name);
 }
 
 // The help dialog's view: 371 x 301, Courier New of 16 pixels, always a vertical scroll bar and
@@ -136,7 +143,7 @@ class RichTextRendering : public testing::TestWithParam<Source> {};
 
 TEST_P(RichTextRendering, DocumentMatchesReference) {
   const Source& source = GetParam();
-  const QByteArray rtf = ReadFile(QStringLiteral(FIGURON_SOURCE_DIR "/") + source.path);
+  const QByteArray rtf = ReadSource(source.path);
   ASSERT_FALSE(rtf.isEmpty()) << source.path;
   HelpView view;
   view.show();

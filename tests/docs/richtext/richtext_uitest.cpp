@@ -310,7 +310,8 @@ const PageCase kPages[] = {
 };
 
 QByteArray ReadPage(const char* file) {
-  const QString path = QStringLiteral(FIGURON_SOURCE_DIR "/resources/help/") + file;
+  // As the build writes it from the page's source.
+  const QString path = QStringLiteral(FIGURON_HELP_RICH_TEXT_DIR "/ru/") + file;
   QFile page(path);
   return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The help-form generator fails the build on a broken help page or a help form that would not
-# read back, and names the page and the line: a page cut in half, a bad field in a page's entry of
-# the page list, a bad component name. The sound pages give a form that passes its own check.
+# read back, and names the page and the line: a page whose markup cannot be read, a page missing,
+# a demonstration step it cannot read, a bad field in a page's entry of the page list, a bad
+# component name. The sound pages of every language give a form that passes its own check; a
+# language's own demonstration takes the place of the shared one.
 #   makeforms_test.sh GENERATOR HELP_DIR
 set -euo pipefail
 generator=${1:?usage: makeforms_test.sh GENERATOR HELP_DIR}
@@ -30,24 +32,41 @@ expect_failure() {
   grep -qE -- "$pattern" <<<"$said" || fail "$name: the message does not match '$pattern': $said"
 }
 
-cp -r "$help" "$work/pages"
-run "$work/pages" "$work/Unit7.txt"
-[ "$code" -eq 0 ] || fail "the sound pages: exit status $code ($said)"
-run --check "$work/Unit7.txt"
-[ "$code" -eq 0 ] || fail "the form written from the sound pages fails its check: $said"
-form=$work/Unit7.txt
+for language in "$help"/*/; do
+  language=$(basename "$language")
+  run "$help" "$language" "$work/$language.txt" "$work/$language-rtf"
+  [ "$code" -eq 0 ] || fail "the sound pages ($language): exit status $code ($said)"
+  run --check "$work/$language.txt"
+  [ "$code" -eq 0 ] || fail "the form written from the sound pages ($language) fails its check: $said"
+  [ -s "$work/$language-rtf/page2.rtf" ] || fail "no rich text of page 2 ($language) beside the form"
+done
+form=$work/ru.txt
 
-# A page cut in half: its rich text ends inside a group (or inside an escape).
-cp -r "$help" "$work/cut"
-size=$(stat -c %s "$work/cut/page1.rtf")
-head -c $((size / 2)) "$help/page1.rtf" >"$work/cut/page1.rtf"
-expect_failure "a page cut in half" "/page1\.rtf:[0-9]+: the data ends" "$work/cut" "$work/cut.txt"
-[ ! -e "$work/cut.txt" ] || fail "a page cut in half: the broken form was written"
+# A page whose bold is never closed; no form is written.
+cp -r "$help" "$work/open"
+printf '\n  **never closed\n' >>"$work/open/ru/page1.help"
+expect_failure "an open bold" "/ru/page1\.help:[0-9]+: bold .* is not closed" \
+  "$work/open" ru "$work/open.txt" "$work/open-rtf"
+[ ! -e "$work/open.txt" ] || fail "an open bold: the broken form was written"
+
+# A language without its third page.
+cp -r "$help" "$work/missing"
+rm "$work/missing/ru/page2.help"
+expect_failure "a missing page" "cannot read .*/ru/page2\.help" \
+  "$work/missing" ru "$work/missing.txt" "$work/missing-rtf"
+
+# A language's own demonstration is read instead of the shared one: a broken one fails on its line.
+cp -r "$help" "$work/demo"
+printf 'mcSleep 100\nmcJump Form1\n' >"$work/demo/ru/page1.demo"
+expect_failure "a language's own demonstration" "/ru/page1\.demo:2: unknown command" \
+  "$work/demo" ru "$work/demo.txt" "$work/demo-rtf"
+run "$work/demo" en "$work/demo-en.txt" "$work/demo-en-rtf"
+[ "$code" -eq 0 ] || fail "another language still reads the shared demonstration: $said"
 
 # A bad field in the second page's entry of the page list.
 awk '{ print } /^      item$/ && ++n == 2 { print "        Titel = '"'"'Помощь'"'"'" }' "$form" \
   >"$work/field.txt"
-expect_failure "a bad field" ":[0-9]+: page1\.rtf: Property Titel does not exist" \
+expect_failure "a bad field" ":[0-9]+: page1\.help: Property Titel does not exist" \
   --check "$work/field.txt"
 
 # A bad component name: a document component the dialog does not have, a view it does not have.
