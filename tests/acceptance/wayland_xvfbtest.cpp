@@ -338,10 +338,14 @@ TEST_P(WaylandWindows, SplashAndHelpOverTheMainWindowAndTitleBarsWithOnlyTheirOw
   ShotWhen(
       *compositor, [&](const QImage& s) { return (again = FindHelpPage(s)).has_value(); }, 10s);
   ASSERT_TRUE(again) << "F1 brought no help page";
-  Drag(server, *compositor, again->left() + 100, again->top() - 24, -40, 30);
+  // The drag goes towards the screen's middle, so that the dialog and its close box stay on the
+  // screen wherever the compositor placed the dialog this time.
+  const int dx = again->center().x() > active.width() / 2 ? -40 : 40;
+  const int dy = again->center().y() > active.height() / 2 ? -30 : 30;
+  Drag(server, *compositor, again->left() + 100, again->top() - 24, dx, dy);
   // The dialog follows the pointer while the button is held; the test judges where it comes to
   // rest (two shots alike). A compositor short of time may miss a motion or two of the drag, so
-  // the dialog comes to rest somewhere along it: left and down, no farther than the drag went.
+  // the dialog comes to rest somewhere along it, no farther than the drag went.
   std::optional<QRect> moved;
   std::optional<QPoint> seen;
   const QImage moved_shot = ShotWhen(
@@ -357,9 +361,13 @@ TEST_P(WaylandWindows, SplashAndHelpOverTheMainWindowAndTitleBarsWithOnlyTheirOw
   SaveShot(moved_shot, shots + "-help-moved");
   ASSERT_TRUE(moved);
   const QPoint by = moved->topLeft() - again->topLeft();
-  EXPECT_TRUE(by.x() < 0 && by.x() >= -40 && by.y() > 0 && by.y() <= 30)
+  const auto along = [](int moved_by, int dragged_by) {
+    return dragged_by < 0 ? moved_by < 0 && moved_by >= dragged_by
+                          : moved_by > 0 && moved_by <= dragged_by;
+  };
+  EXPECT_TRUE(along(by.x(), dx) && along(by.y(), dy))
       << "the help dialog did not follow its title bar: moved by " << by.x() << "," << by.y()
-      << " for a drag of -40,30";
+      << " for a drag of " << dx << "," << dy;
   const std::vector<QRect> buttons = HelpTitleBarButtons(moved_shot, *moved);
   ASSERT_FALSE(buttons.empty()) << "no close box on the help dialog";
   compositor->ClickAt(buttons.front().center().x(), buttons.front().center().y());
