@@ -5,11 +5,11 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QWindow>
 #include <exception>
 
+#include "controls/PaintSurface.h"
 #include "platform/SystemColors.h"
 
 namespace {
@@ -24,7 +24,7 @@ bool DrawsIntoOpaqueX11Window(QPainter& painter, const QWidget& widget) {
   const QWindow* window = widget.window()->windowHandle();
   QBackingStore* store = widget.backingStore();
   return window != nullptr && store != nullptr && !window->format().hasAlpha() &&
-         painter.paintEngine()->paintDevice() == store->paintDevice();
+         PaintedSurface(painter) == store->paintDevice();
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
 #include "controls/KeptFaces.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 
+#include "controls/PaintSurface.h"
+
 void TKeptFaces::Paint(QPainter& painter, QSize size, int state,
                        const std::function<void(QPainter&)>& draw) {
-  // The surface really painted on: a window's backing store, or the image a widget is rendered
-  // into.
-  const QPaintDevice* surface =
-      painter.paintEngine() != nullptr ? painter.paintEngine()->paintDevice() : nullptr;
+  const QPaintDevice* surface = PaintedSurface(painter);
   const qreal ratio = surface != nullptr ? surface->devicePixelRatio() : 0;
   if (surface == nullptr || surface->devType() != QInternal::Image || ratio < 1 ||
       ratio != std::floor(ratio) || state < 0 || state >= kStates) {
@@ -30,11 +28,7 @@ void TKeptFaces::Paint(QPainter& painter, QSize size, int state,
       draw(painter);
       return;
     }
-    face = QImage(size * ratio_, format_);
-    face.setDevicePixelRatio(ratio_);
-    // The painter's resolution, so that a font sized in points keeps its size.
-    face.setDotsPerMeterX(qRound(painter.device()->logicalDpiX() / 0.0254));
-    face.setDotsPerMeterY(qRound(painter.device()->logicalDpiY() / 0.0254));
+    face = LayerFor(painter, size, ratio_, format_);
     QPainter on_face(&face);
     draw(on_face);
   }
