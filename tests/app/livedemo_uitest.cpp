@@ -35,13 +35,10 @@ class LiveDemo : public TrainerFixture {
   // A page of the help dialog whose demonstration waits, then presses "Начать игру"; selected.
   TDoc* AddPressingPage(quint32 wait_ms) {
     TDoc* page = forms->Form7.Docs1->DocList()->AddDoc(0);
-    const auto add = [page](TMacroCmd cmd, const char* control, quint32 ms = 0) {
-      AddStep(page, cmd, control, ms);
-    };
-    add(Macro::mcSleep, "", wait_ms);
-    add(Macro::mcMouseToControl, "Form1.LMDMMButton4");
-    add(Macro::mcMouseDown, "Form1.LMDMMButton4");
-    add(Macro::mcMouseUp, "Form1.LMDMMButton4");
+    AddStep(page, Macro::mcSleep, "", wait_ms);
+    AddStep(page, Macro::mcMouseToControl, "Form1.LMDMMButton4");
+    AddStep(page, Macro::mcMouseDown, "Form1.LMDMMButton4");
+    AddStep(page, Macro::mcMouseUp, "Form1.LMDMMButton4");
     return page;
   }
   // Runs the selected page's demonstration while `person` acts once, 100 ms into it.
@@ -158,17 +155,14 @@ class LentWorkArea : public LiveDemo {
   // chosen, a pause of `pause_ms`, then the steps `after`.
   void AddDemonstration(quint32 pause_ms, std::initializer_list<const char*> after = {}) {
     TDoc* page = forms->Form7.Docs1->DocList()->AddDoc(0);
-    const auto add = [page](TMacroCmd cmd, const char* control, quint32 ms = 0) {
-      AddStep(page, cmd, control, ms);
-    };
     for (const char* control : {"Form1.LMDMMButton2", "Form1.SpeedButton4", "Form1.SpeedButton9",
                                 "Form1.FlickerFreePaintBox1", "Form1.SpeedButton5"}) {
-      add(Macro::mcMouseToControl, control);
-      add(Macro::mcMouseDown, control);
-      add(Macro::mcMouseUp, control);
+      AddStep(page, Macro::mcMouseToControl, control);
+      AddStep(page, Macro::mcMouseDown, control);
+      AddStep(page, Macro::mcMouseUp, control);
     }
-    add(Macro::mcSleep, "", pause_ms);
-    for (const char* control : after) add(Macro::mcMouseToControl, control);
+    AddStep(page, Macro::mcSleep, "", pause_ms);
+    for (const char* control : after) AddStep(page, Macro::mcMouseToControl, control);
     forms->Form7.Docs1->SetSelIndex(page->Index());
   }
 
