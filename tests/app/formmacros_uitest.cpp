@@ -215,7 +215,7 @@ TEST_F(FormMacros, EveryPublishedHandlerRunsFromNotifyAndExecuteSteps) {
 
 // "Очистить" from the menu, by a notify step whose sender is the step's page.
 TEST_F(FormMacros, ANotifyStepClearsThePictureThroughTheMenuHandler) {
-  form->WorkArea.StampAt(250, 217, figuron::skSquare, figuron::okOr, false);
+  StampSquare();
   ASSERT_FALSE(PictureEmpty());
   form->SpeedButton1->SetDown(false);
   Demonstration(main_docs.get(), {{Macro::mcNotify, "N4Click"}})->Run();
