@@ -24,7 +24,7 @@ class TForm2 : public TClosingDialogForm, public TCustomForm {
   TLMDMMButton* LMDMMButton1;        // ОК
 
   // Puts the hint of `task` and `variant` into LMDLabel1, with the stamps' places in what a
-  // screen reader reads of it, and shows the dialog modally; returns when it is closed. Throws std::out_of_range, before showing anything, for a task or variant
-  // outside 1..5.
+  // screen reader reads of it, and shows the dialog modally; returns when it is closed. Throws
+  // std::out_of_range, before showing anything, for a task or variant outside 1..5.
   void ShowHintFor(int task, int variant);
 };
