@@ -7,13 +7,11 @@
 // stand, made in each language the trainer speaks.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDialog>
 #include <QImage>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -33,6 +31,7 @@
 #include "platform/Languages.h"
 #include "platform/Translations.h"
 #include "support/CountingSoundPlayer.h"
+#include "support/ModalCloser.h"
 #include "support/Pupil.h"
 #include "support/TrainerFixture.h"
 
@@ -261,27 +260,6 @@ class CaptionFitTest : public TrainerFixture, public ::testing::WithParamInterfa
   CountingSoundPlayer player_;
 };
 
-// Judges each modal dialog that opens while it lives, then closes it as its button would.
-class DialogJudge {
- public:
-  explicit DialogJudge(std::function<void(QDialog*)> judge) : judge_(std::move(judge)) {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr || !dialog->isVisible()) return;
-      seen << dialog->windowTitle();
-      judge_(dialog);
-      dialog->accept();
-    });
-    timer_.start();
-  }
-  QStringList seen;
-
- private:
-  std::function<void(QDialog*)> judge_;
-  QTimer timer_;
-};
-
 TEST_P(CaptionFitTest, EveryCaptionFitsItsControlInEveryStateOfAWholeSeries) {
   // The forms as made, the hidden parts too ("Готово", "Показать", the about box's "ОК").
   for (QWidget* f : std::initializer_list<QWidget*>{form, &forms->Form7, &forms->Form8,
@@ -291,7 +269,7 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsControlInEveryStateOfAWholeSeries) {
   // A whole series: the main window at its start and after it, every dialog as it comes (the
   // hint, a failure, each success, the victory, the free-mode help page), and every hint the hint
   // dialog can give.
-  DialogJudge judge([this](QDialog* dialog) { ExpectCaptionsFit(dialog); });
+  ModalCloser judge([this](QDialog* dialog) { ExpectCaptionsFit(dialog); });
   testsupport::Pupil pupil(*form);
   Click(form->LMDMMButton4);
   ExpectCaptionsFit(form);
@@ -304,12 +282,14 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsControlInEveryStateOfAWholeSeries) {
   ExpectCaptionsFit(form);
   for (int task = 1; task <= 5; ++task)
     for (int variant = 1; variant <= 5; ++variant) forms->Form2.ShowHintFor(task, variant);
+  QStringList seen;  // the dialogs' captions
+  for (const QString& dialog : judge.Seen()) seen << dialog.section(QLatin1Char('|'), 0, 0);
   const QString hint = Translated(figuron::kHintCaption);
   for (const QString& title : {hint, TForm1::tr("Попробуй еще!"), TForm1::tr("Успех!"),
                                TForm1::tr("Победа!"), Translated(figuron::kFreeModeHelp.caption)})
-    EXPECT_TRUE(judge.seen.contains(title))
-        << title.toStdString() << " never came: " << judge.seen.join(" | ").toStdString();
-  EXPECT_EQ(judge.seen.count(hint), 1 + 25);
+    EXPECT_TRUE(seen.contains(title))
+        << title.toStdString() << " never came: " << seen.join(" | ").toStdString();
+  EXPECT_EQ(seen.count(hint), 1 + 25);
   EXPECT_GT(judged_, 20);
 }
 

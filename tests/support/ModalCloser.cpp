@@ -3,10 +3,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <utility>
 
 #include "controls/Label.h"
 
-ModalCloser::ModalCloser() {
+ModalCloser::ModalCloser(std::function<void(QDialog*)> judge) : judge_(std::move(judge)) {
   timer_.setInterval(10);
   QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
   timer_.start();
@@ -29,5 +30,6 @@ void ModalCloser::Poll() {
     text = captions.join(QLatin1Char('|'));
   }
   seen_ << dialog->windowTitle() + QLatin1Char('|') + text;
+  if (judge_) judge_(dialog);
   dialog->accept();
 }
