@@ -27,6 +27,7 @@
 #include "platform/Screen.h"
 #include "support/BitmapText.h"
 #include "support/ModalCloser.h"
+#include "support/Rendered.h"
 #include "support/TrainerFixture.h"
 
 extern const char* const kXvfbScreen;
@@ -120,13 +121,7 @@ class HiDpiWindowTest : public TrainerFixture {
   }
 
   // What `widget` paints at ratio 1.
-  static QImage RatioOnePicture(QWidget* widget) {
-    QImage image(widget->size(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(1);
-    image.fill(Qt::magenta);
-    widget->render(&image);
-    return image;
-  }
+  static QImage RatioOnePicture(QWidget* widget) { return Rendered(*widget, 1); }
 
   // Every pixel of `reference` against its R x R block in `shot`; a summary of the differences
   // by the control they lie in, or "" when the blocks match exactly.

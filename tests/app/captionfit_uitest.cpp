@@ -33,6 +33,7 @@
 #include "support/CountingSoundPlayer.h"
 #include "support/ModalCloser.h"
 #include "support/Pupil.h"
+#include "support/Rendered.h"
 #include "support/TrainerFixture.h"
 
 namespace {
@@ -85,15 +86,6 @@ std::optional<Captioned> CaptionedControl(QWidget* control) {
   return c;
 }
 
-// The control as it paints itself at `ratio`, on magenta where it paints nothing.
-QImage Render(QWidget* control, int ratio) {
-  QImage image(control->size() * ratio, QImage::Format_RGB32);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::magenta);
-  control->render(&image);
-  return image;
-}
-
 // A set of a control's device pixels.
 struct Mask {
   explicit Mask(QSize size)
@@ -108,9 +100,9 @@ struct Mask {
 
 // The pixels where the control shows its caption: those that differ from it drawn without.
 Mask Ink(const Captioned& c, int ratio) {
-  const QImage with = Render(c.control, ratio);
+  const QImage with = Rendered(*c.control, ratio);
   c.set(QString());
-  const QImage without = Render(c.control, ratio);
+  const QImage without = Rendered(*c.control, ratio);
   c.set(c.caption);
   Mask ink(with.size());
   for (int y = 0; y < with.height(); ++y)
@@ -123,7 +115,7 @@ Mask Ink(const Captioned& c, int ratio) {
 // the button's centre that are connected to it.
 Mask Plate(const Captioned& c, int ratio) {
   c.set(QString());
-  const QImage face = Render(c.control, ratio);
+  const QImage face = Rendered(*c.control, ratio);
   c.set(c.caption);
   Mask plate(face.size());
   const QPoint centre(face.width() / 2, face.height() / 2);

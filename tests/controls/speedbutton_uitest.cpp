@@ -10,6 +10,7 @@
 #include "platform/BitmapImage.h"
 #include "platform/SystemColors.h"
 #include "support/BitmapText.h"
+#include "support/Rendered.h"
 
 namespace {
 
@@ -283,15 +284,6 @@ TEST(SpeedButton, ChangedCaptionFontOrGlyphLooksAsIfMadeSo) {
   }
 }
 
-// What the button paints into an image of the given format and pixel ratio.
-QImage Rendered(TSpeedButton& button, QImage::Format format, int ratio) {
-  QImage image(button.size() * ratio, format);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::magenta);
-  button.render(&image);
-  return image;
-}
-
 // A face is kept from the second time its state is painted: the first, the second and every later
 // painting give the same pixels, in every look, enabled or not, with the focus frame or without,
 // at ratios 1 and 2 and on 32- and 16-bit surfaces; a changed caption, glyph or colour is drawn
@@ -328,9 +320,9 @@ TEST(SpeedButton, AKeptFaceIsTheFaceDrawnAfresh) {
             // Focus that comes by the mouse shows no frame, by Tab it does (when enabled).
             button.clearFocus();
             button.setFocus(focus ? Qt::TabFocusReason : Qt::MouseFocusReason);
-            const QImage fresh = Rendered(button, format, ratio);
-            EXPECT_EQ(Rendered(button, format, ratio), fresh) << "the face as it is kept";
-            EXPECT_EQ(Rendered(button, format, ratio), fresh) << "the kept face";
+            const QImage fresh = Rendered(button, ratio, format);
+            EXPECT_EQ(Rendered(button, ratio, format), fresh) << "the face as it is kept";
+            EXPECT_EQ(Rendered(button, ratio, format), fresh) << "the kept face";
             if (!focus) without_frame = fresh;
             if (focus && enabled) {
               EXPECT_NE(fresh, without_frame) << "the frame shows";
@@ -353,7 +345,7 @@ TEST(SpeedButton, AKeptFaceIsTheFaceDrawnAfresh) {
   change(fresh, raster::Bitmap(8, 8, kBlack));
   change(button, raster::Bitmap(8, 8, kBlack));
   for (int time = 1; time <= 3; ++time)
-    EXPECT_EQ(Rendered(button, QImage::Format_RGB32, 1), Rendered(fresh, QImage::Format_RGB32, 1))
+    EXPECT_EQ(Rendered(button, 1), Rendered(fresh, 1))
         << "painting " << time << " after the change: a face kept before is drawn again";
 }
 

@@ -17,6 +17,7 @@
 #include "logic/Names.h"
 #include "objects/Filer.h"
 #include "platform/Fonts.h"
+#include "support/Rendered.h"
 #include "tests/docs/DocsTesting.h"
 
 namespace {
@@ -285,14 +286,6 @@ TEST_F(Form7Test, OkShowsTheMainWindowsFaces) {
   dialog_.show();
   dialogtest::ExpectButtonShowsFaces(dialog_, *dialog_.LMDMMButton1, {125, 325}, faces_);
   dialog_.hide();
-}
-
-// What `widget` shows at device pixel ratio `ratio`.
-QImage Rendered(QWidget& widget, int ratio) {
-  QImage image(widget.size() * ratio, QImage::Format_RGB32);
-  image.setDevicePixelRatio(ratio);
-  widget.render(&image);
-  return image;
 }
 
 // The stored form is parsed once and read into every dialog made: a dialog made after another is
