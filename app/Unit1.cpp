@@ -466,8 +466,9 @@ void TForm1::FlickerFreePaintBox1MouseMove(Qt::KeyboardModifiers, int x, int y) 
 
 void TForm1::FlickerFreePaintBox1Click() {
   const auto click = FlickerFreePaintBox1->ClickAt();
-  const QPoint at = click ? CursorPosIn(FlickerFreePaintBox1, click->pos, click->screen_pos)
-                          : FlickerFreePaintBox1->mapFromGlobal(CursorScreenPos());
+  // Where the window system said the button went up: asking it again (on X11 a round trip, a
+  // third of a stamp's time) could only tell where the pointer has gone since.
+  const QPoint at = click ? click->pos : FlickerFreePaintBox1->mapFromGlobal(CursorScreenPos());
   StampAt(at.x(), at.y());
 }
 

@@ -16,8 +16,6 @@
 #include "platform/ModalOnWayland.h"
 #include "platform/SystemColors.h"
 
-QString OkCaption() { return TDialogForm::tr("ОК"); }
-
 int AddDrawnButtonFaces(TLMDImageList& images, int width) {
   const figuron::FaceColors system{clBtnFace, clBtnShadow};
   const int list = images.AddList(QStringLiteral("drawnButtons"), width, 40);

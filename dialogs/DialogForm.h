@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "platform/MessageBox.h"  // OkCaption, the caption of the buttons that close a dialog
+
 class QKeyEvent;
 class TLMDImageList;
 class TLMDMMButton;
@@ -10,9 +12,6 @@ class TLMDMMButton;
 // system's button colours: face 0 raised, face 1 pressed. Returns the list's index. The main
 // window's list serves its big buttons and the dialogs' buttons.
 int AddDrawnButtonFaces(TLMDImageList& images, int width);
-
-// The caption of the buttons that close a dialog, "ОК", in the trainer's language.
-QString OkCaption();
 
 // What the trainer's dialogs share: a fixed client area in the button-face colour and the big
 // font, a dialog border with only the close box, and a modal show centred over the main window.

@@ -12,5 +12,3 @@ std::optional<QPoint>& Override() {
 QPoint CursorScreenPos() { return Override() ? *Override() : QCursor::pos(); }
 
 void SetCursorPosOverride(std::optional<QPoint> pos) { Override() = pos; }
-
-QPoint CursorPosIn(const QWidget*, const QPoint& local, const QPoint&) { return local; }

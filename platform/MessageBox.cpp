@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <cstdio>
 
+QString OkCaption() { return QCoreApplication::translate("Buttons", "ОК"); }
+
 void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) {
   // Windows line breaks ("\r\n") would leave a stray '\r' in Qt's plain-text label.
   QString plain = text;
@@ -16,9 +18,7 @@ void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) 
   QMessageBox box(QMessageBox::Critical, caption, plain, QMessageBox::NoButton, parent);
   box.setWindowModality(Qt::ApplicationModal);
   box.setObjectName(QString::fromLatin1(kErrorBoxObjectName));
-  // The trainer's own "ОК" (Cyrillic in Russian), not Qt's translated "OK".
-  QPushButton* ok =
-      box.addButton(QCoreApplication::translate("ErrorBox", "ОК"), QMessageBox::AcceptRole);
+  QPushButton* ok = box.addButton(OkCaption(), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();

@@ -8,6 +8,10 @@ class QWidget;
 // widgets.
 inline constexpr const char* kErrorBoxObjectName = "ErrorBox";
 
+// The caption of the buttons that close a box or a dialog, "ОК" (Cyrillic in Russian), in the
+// trainer's language: its own, not Qt's translated "OK".
+QString OkCaption();
+
 // Shows a modal error box: the caption, a critical icon, the text and one button "ОК". Returns
 // when the box is closed (by the button, Enter, Escape or its close box).
 void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text);

@@ -137,6 +137,13 @@
     </message>
 </context>
 <context>
+    <name>Buttons</name>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DisplayWait</name>
     <message>
         <source>X-дисплей (переменная DISPLAY не задана)</source>
@@ -157,13 +164,6 @@
     <message>
         <source>не удалось подключиться к дисплею: %1; переменная DISPLAY или WAYLAND_DISPLAY должна указывать на работающий дисплей.</source>
         <translation>cannot connect to a display: %1; DISPLAY or WAYLAND_DISPLAY must name a running one.</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorBox</name>
-    <message>
-        <source>ОК</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -501,13 +501,6 @@
     <message>
         <source>красная</source>
         <translation>red</translation>
-    </message>
-</context>
-<context>
-    <name>TDialogForm</name>
-    <message>
-        <source>ОК</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -14,32 +14,6 @@
 
 namespace {
 
-TEST(Translations, QtsOwnTextsAreRussianInAnEnglishLocale) {
-  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  ASSERT_TRUE(InstallTranslations(QStringLiteral("ru")))
-      << "Qt's Russian translations are not installed";
-  QTextEdit view;
-  view.setReadOnly(true);
-  view.setPlainText(QStringLiteral("Текст"));
-  view.selectAll();
-  const std::unique_ptr<QMenu> menu(view.createStandardContextMenu());
-  QStringList texts;
-  for (const QAction* action : menu->actions())
-    if (!action->isSeparator()) texts << action->text();
-  EXPECT_TRUE(texts.join('|').contains(QStringLiteral("Копировать")))
-      << texts.join('|').toStdString();
-  EXPECT_TRUE(texts.join('|').contains(QStringLiteral("Выделить всё")))
-      << texts.join('|').toStdString();
-  for (const QString& text : texts)
-    EXPECT_FALSE(text.contains(QStringLiteral("Copy")) || text.contains(QStringLiteral("Select")))
-        << text.toStdString();
-
-  QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Close);
-  EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().toStdString(), "Отмена");
-  EXPECT_EQ(buttons.button(QDialogButtonBox::Close)->text().toStdString(), "Закрыть");
-  QLocale::setDefault(QLocale::system());
-}
-
 // The texts of the context menu of a read-only text view, Qt's own.
 QString ContextMenuTexts() {
   QTextEdit view;
@@ -51,6 +25,22 @@ QString ContextMenuTexts() {
   for (const QAction* action : menu->actions())
     if (!action->isSeparator()) texts << action->text();
   return texts.join('|');
+}
+
+TEST(Translations, QtsOwnTextsAreRussianInAnEnglishLocale) {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  ASSERT_TRUE(InstallTranslations(QStringLiteral("ru")))
+      << "Qt's Russian translations are not installed";
+  const QString texts = ContextMenuTexts();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Копировать"))) << texts.toStdString();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Выделить всё"))) << texts.toStdString();
+  EXPECT_FALSE(texts.contains(QStringLiteral("Copy")) || texts.contains(QStringLiteral("Select")))
+      << texts.toStdString();
+
+  QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Close);
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().toStdString(), "Отмена");
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Close)->text().toStdString(), "Закрыть");
+  QLocale::setDefault(QLocale::system());
 }
 
 TEST(Translations, EachLanguageTakesThePlaceOfTheOneBefore) {
