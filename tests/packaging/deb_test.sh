@@ -29,6 +29,8 @@ fail() {
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 apt() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q "$@"; }
+# Whether dpkg has the package figuron installed.
+installed() { dpkg-query -W -f='${Status}' figuron 2>/dev/null | grep -q "install ok installed"; }
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = figuron ] || fail "Package: $(field Package)"
@@ -75,13 +77,13 @@ if ! lintian --fail-on error,warning --display-info "$changes" >&2; then
   fail "lintian found errors or warnings"
 fi
 
-if dpkg-query -W -f='${Status}' figuron 2>/dev/null | grep -q "install ok installed"; then
+if installed; then
   echo "FAIL: figuron is installed already; remove it first" >&2
   exit 1
 fi
 # Whatever happens below, the machine is left without the package.
 cleanup() {
-  if dpkg-query -W -f='${Status}' figuron 2>/dev/null | grep -q "install ok installed"; then
+  if installed; then
     apt remove --purge figuron >/dev/null 2>&1 || true
   fi
 }
@@ -96,13 +98,12 @@ if ! "${sudo[@]}" autopkgtest "${options[@]}" "$deb" "$dsc" -- null; then
 fi
 
 # Removed cleanly: the package is gone with every file it brought.
-if dpkg-query -W -f='${Status}' figuron 2>/dev/null | grep -q "install ok installed"; then
+if installed; then
   apt remove --purge figuron >/dev/null || fail "apt could not remove figuron"
 else
   fail "the autopkgtest did not leave figuron installed to remove"
 fi
-dpkg-query -W -f='${Status}' figuron 2>/dev/null | grep -q "install ok installed" &&
-  fail "figuron is still installed"
+installed && fail "figuron is still installed"
 left=$(echo "$listing" | awk '$1 !~ /^d/ { sub(/^\./, "", $NF); print $NF }' |
   while read -r path; do if [ -e "$path" ]; then echo "$path"; fi; done)
 [ -z "$left" ] || fail "left behind after removal: $left"
