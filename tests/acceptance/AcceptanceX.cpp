@@ -341,12 +341,16 @@ std::pair<int, int> PointerPosition(const XServer& server) {
   return {x, y};
 }
 
+void SetButton(const XServer& server, bool down, int button) {
+  XTestFakeButtonEvent(server.Connection(), static_cast<unsigned>(button), down ? True : False,
+                       CurrentTime);
+  XSync(server.Connection(), False);
+}
+
 void Click(const XServer& server, int button) {
-  XTestFakeButtonEvent(server.Connection(), static_cast<unsigned>(button), True, CurrentTime);
-  XSync(server.Connection(), False);
+  SetButton(server, true, button);
   Pause(80ms);
-  XTestFakeButtonEvent(server.Connection(), static_cast<unsigned>(button), False, CurrentTime);
-  XSync(server.Connection(), False);
+  SetButton(server, false, button);
   Pause(100ms);
 }
 

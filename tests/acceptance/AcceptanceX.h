@@ -140,6 +140,9 @@ void MovePointer(const XServer& server, int x, int y);
 // Where the pointer is now, in root coordinates, whoever moved it.
 std::pair<int, int> PointerPosition(const XServer& server);
 void Click(const XServer& server, int button = 1);
+// Presses mouse button `button` down and leaves it held, or lets it go, e.g. around the moves of
+// a drag.
+void SetButton(const XServer& server, bool down, int button = 1);
 // Moves there, waits a moment as a hand does, clicks.
 void ClickAt(const XServer& server, int x, int y, int button = 1);
 // Presses and releases the key of `keysym` (e.g. XK_F1, XK_Return) in the focused window.

@@ -185,9 +185,14 @@ Samples ReadWave(const std::string& path) {
   return sound;
 }
 
-Samples Audible(const Samples& sound) {
+double Peak(const Samples& sound) {
   double peak = 0;
   for (double x : sound) peak = std::max(peak, std::abs(x));
+  return peak;
+}
+
+Samples Audible(const Samples& sound) {
+  const double peak = Peak(sound);
   if (peak == 0) return {};
   std::size_t first = 0, last = sound.size();
   while (first < sound.size() && std::abs(sound[first]) < peak / 10) ++first;

@@ -46,6 +46,9 @@ class SoundServer {
 // empty when the file cannot be read.
 Samples ReadWave(const std::string& path);
 
+// The largest magnitude of `sound`'s samples; 0 for silence or no samples.
+double Peak(const Samples& sound);
+
 // The part of `sound` from the first to the last sample louder than a tenth of its peak.
 Samples Audible(const Samples& sound);
 

@@ -135,14 +135,8 @@ class PupilsTrainer {
   bool ShowGeneralHelpsDemonstration() {
     Focus(server_, trainer_->Window());
     PressKey(server_, XK_F1);
-    const auto help = WaitForWindow(server_, kReferenceHelpTitle, 10s);
-    if (!help) {
-      ADD_FAILURE() << "F1 opened no help page: " << DescribeWindows(server_);
-      return false;
-    }
-    Pause(kReadingPause);
-    ClickAt(server_, help->x + kHelpShowButton.x, help->y + kHelpShowButton.y);
-    return WaitForWindowGone(server_, kReferenceHelpTitle);
+    ReadAndShowDemonstration(server_, kReferenceHelpTitle);
+    return !::testing::Test::HasFatalFailure();
   }
 
   const XServer& Server() const { return server_; }
@@ -259,17 +253,15 @@ TEST(Demonstration, TheFreeModePagesDemonstrationGivesTheAreaBackAsItWas) {
   XServer server("1024x768x24");
   ASSERT_TRUE(server.Ok());
   Program figuron(server);
-  const auto help = WaitForWindow(server, kFreeModeHelpTitle, 30s);
-  ASSERT_TRUE(help) << DescribeWindows(server) << "\n" << figuron.StandardError();
-  const auto main = WaitForWindow(server, "Фигурон", 0s);
-  ASSERT_TRUE(main);
-  const TrainerOnScreen trainer(server, *main);
+  const auto started = WaitForFreeModeHelp(server, figuron);
+  ASSERT_TRUE(started);
+  const TrainerOnScreen& trainer = started->trainer;
   ASSERT_EQ(trainer.Ratio(), 1);
   // The pupil reads the free-mode page, then presses "Показать".
-  SaveShot(Grab(server, *help), "demonstration-offered");
+  SaveShot(Grab(server, started->help), "demonstration-offered");
   Pause(kReadingPause);
   const QImage selections = SelectionButtons(server, trainer);
-  ClickAt(server, help->x + kHelpShowButton.x, help->y + kHelpShowButton.y);
+  ClickAt(server, started->help.x + kHelpShowButton.x, started->help.y + kHelpShowButton.y);
   ASSERT_TRUE(WaitForWindowGone(server, kFreeModeHelpTitle)) << "\"Показать\" closes the page";
 
   const bool built =

@@ -14,26 +14,12 @@
 
 #include "acceptance/AcceptanceX.h"
 #include "acceptance/TrainerOnScreen.h"
+#include "acceptance/WindowsSeen.h"
 #include "logic/Colors.h"
 
 namespace {
 
 using namespace acceptance;
-
-// A window as the screen showed it, and the parts of it that change from run to run.
-struct Seen {
-  std::string name;
-  QImage shot;
-  std::vector<QRect> changing;
-};
-
-// Places in the main window's client area that change from run to run: the clock, and in a series
-// the randomly chosen target in the working area and its thumbnail.
-const QRect kClock{669, 73, 80, 20};
-const QRect kArea{kWorkArea.x, kWorkArea.y, figuron::kWorkAreaWidth, figuron::kWorkAreaHeight};
-const QRect kThumbnail{632, 294, 150, 130};
-// The hint dialog's text, which names the target's operations.
-const QRect kHintText{10, 70, 331, 101};
 
 // Visits the trainer's windows on a screen of `depth` bits as a pupil does: the free-mode help
 // page, the main window in free mode, the about box, then in a series the hint, the main window
@@ -53,10 +39,8 @@ std::vector<Seen> Tour(int depth) {
     seen.push_back({name, Grab(server, window), std::move(changing)});
     SaveShot(seen.back().shot, prefix + name);
   };
-  // Closes a dialog with its button at `button` (client coordinates, ratio 1).
   const auto close = [&](const WindowInfo& dialog, ClientPoint button) {
-    ClickAt(server, dialog.x + button.x, dialog.y + button.y);
-    if (!WaitForWindowGone(server, dialog.title)) ADD_FAILURE() << dialog.title << " stayed open";
+    CloseWithButton(server, dialog, button);
   };
 
   const auto started = WaitForFreeModeHelp(server, figuron);
@@ -71,7 +55,7 @@ std::vector<Seen> Tour(int depth) {
   const QPoint client(0, main.height - 554);
   look(help, "help-page", {});
   close(help, kHelpOkButton);
-  look(main, "main-free", {kClock.translated(client)});
+  look(main, "main-free", {kClockPart.translated(client)});
 
   // "О программе", the last item of the menu "Справка".
   ClickAt(server, main.x + 100, main.y + 8);
@@ -90,13 +74,14 @@ std::vector<Seen> Tour(int depth) {
   Pause(500ms);
   trainer.ClickClient(kHintButton);
   if (const auto hint = WaitForWindow(server, kHintTitle, 10s)) {
-    look(*hint, "hint", {kHintText});
+    look(*hint, "hint", {kHintTextPart});
     close(*hint, kHintOkButton);
   } else {
     ADD_FAILURE() << "no hint: " << DescribeWindows(server);
   }
   look(main, "main-series",
-       {kClock.translated(client), kArea.translated(client), kThumbnail.translated(client)});
+       {kClockPart.translated(client), kAreaPart.translated(client),
+        kThumbnailPart.translated(client)});
   trainer.ClickClient(kDoneButton);  // an empty picture is far from any target
   if (const auto verdict = WaitForWindow(server, "Попробуй еще!", 10s)) {
     look(*verdict, "verdict", {});
@@ -122,9 +107,7 @@ std::string Differences(const Seen& reference, const Seen& shot) {
   std::string first;
   for (int y = 0; y < reference.shot.height(); ++y)
     for (int x = 0; x < reference.shot.width(); ++x) {
-      bool changing = false;
-      for (const QRect& part : reference.changing) changing = changing || part.contains(x, y);
-      if (changing) continue;
+      if (reference.Changes(x, y)) continue;
       const int want = qGray(reference.shot.pixel(x, y));
       const int got = qGray(shot.shot.pixel(x, y));
       dark += want < kDark;

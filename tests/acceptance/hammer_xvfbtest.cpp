@@ -61,20 +61,15 @@ long RssKib(pid_t pid) {
   return 0;
 }
 
-// What acceptance/AcceptanceX.h has no call for: a button held down, and the window manager's
-// part of a person's actions (another window passing over).
-void Button(const XServer& server, bool down) {
-  XTestFakeButtonEvent(server.Connection(), 1, down ? True : False, CurrentTime);
-  XSync(server.Connection(), False);
-}
-
+// What acceptance/AcceptanceX.h has no call for: a double click, and the window manager's part of
+// a person's actions (another window passing over).
 void DoubleClickAt(const XServer& server, int x, int y) {
   MovePointer(server, x, y);
   Pause(150ms);
   for (int i = 0; i < 2; ++i) {
-    Button(server, true);
+    SetButton(server, true);
     Pause(40ms);
-    Button(server, false);
+    SetButton(server, false);
     Pause(60ms);
   }
   Pause(100ms);
@@ -266,11 +261,11 @@ class Hammer {
         PointIn(top, toX, toY);
         line << " from " << x << "," << y << " to " << toX << "," << toY;
         MovePointer(server_, x, y);
-        Button(server_, true);
+        SetButton(server_, true);
         for (int step = 1; step <= 8; ++step) {
           MovePointer(server_, x + (toX - x) * step / 8, y + (toY - y) * step / 8);
         }
-        Button(server_, false);
+        SetButton(server_, false);
         Pause(100ms);
         break;
       }

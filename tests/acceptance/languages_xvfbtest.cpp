@@ -17,6 +17,7 @@
 
 #include "acceptance/AcceptanceX.h"
 #include "acceptance/TrainerOnScreen.h"
+#include "acceptance/WindowsSeen.h"
 #include "logic/Colors.h"
 #include "logic/OperationKind.h"
 #include "support/PupilMoves.h"
@@ -42,21 +43,8 @@ const Titles kRussian{"О программе", "Фигурон",       "Своб
 const Titles kEnglish{"About Figuron", "Figuron",    "Free mode", "Help",
                       "Hint",          "Try again!", "Success!",  "Victory!"};
 
-// A window as the screen showed it, and the parts of it that change from run to run.
-struct Seen {
-  std::string name;
-  QImage shot;
-  std::vector<QRect> changing;
-};
-
-// Parts that change from run to run: the splash's advancing fill; in the main window's client
-// area the clock, and in a series the randomly chosen target in the working area and its
-// thumbnail; the hint dialog's text, which names the target's operations.
+// The splash's advancing fill, which changes from run to run as the parts of WindowsSeen.h do.
 const QRect kSplashFill{19, 235, 433, 20};
-const QRect kClock{669, 73, 80, 20};
-const QRect kArea{kWorkArea.x, kWorkArea.y, figuron::kWorkAreaWidth, figuron::kWorkAreaHeight};
-const QRect kThumbnail{632, 294, 150, 130};
-const QRect kHintText{10, 70, 331, 101};
 
 // How the trainer is started for a tour.
 struct Start {
@@ -111,10 +99,8 @@ std::vector<Seen> Tour(const Start& start, const Titles& titles, const std::stri
                     << figuron.StandardError();
     return window;
   };
-  // Closes a dialog with its button at `button` (client coordinates, ratio 1).
   const auto close = [&](const WindowInfo& dialog, ClientPoint button) {
-    ClickAt(server, dialog.x + button.x, dialog.y + button.y);
-    if (!WaitForWindowGone(server, dialog.title)) ADD_FAILURE() << dialog.title << " stayed open";
+    CloseWithButton(server, dialog, button);
   };
 
   const auto splash = wait(titles.about, 20s);
@@ -128,7 +114,7 @@ std::vector<Seen> Tour(const Start& start, const Titles& titles, const std::stri
   const QPoint client(0, main->height - 554);
   look(*help, "free-mode-help", {});
   close(*help, kHelpOkButton);
-  look(*main, "main-free", {kClock.translated(client)});
+  look(*main, "main-free", {kClockPart.translated(client)});
 
   Focus(server, *main);
   PressKey(server, XK_F1);
@@ -151,11 +137,12 @@ std::vector<Seen> Tour(const Start& start, const Titles& titles, const std::stri
   Pause(500ms);
   trainer.ClickClient(kHintButton);
   if (const auto hint = wait(titles.hint)) {
-    look(*hint, "hint", {kHintText});
+    look(*hint, "hint", {kHintTextPart});
     close(*hint, kHintOkButton);
   }
   look(*main, "main-series",
-       {kClock.translated(client), kArea.translated(client), kThumbnail.translated(client)});
+       {kClockPart.translated(client), kAreaPart.translated(client),
+        kThumbnailPart.translated(client)});
   trainer.ClickClient(kDoneButton);  // an empty picture is far from any target
   if (const auto verdict = wait(titles.failed)) {
     look(*verdict, "failed", {});
@@ -185,9 +172,7 @@ std::string Differences(const Seen& reference, const Seen& shot) {
   std::string first;
   for (int y = 0; y < reference.shot.height(); ++y)
     for (int x = 0; x < reference.shot.width(); ++x) {
-      bool changing = false;
-      for (const QRect& part : reference.changing) changing = changing || part.contains(x, y);
-      if (changing || reference.shot.pixel(x, y) == shot.shot.pixel(x, y)) continue;
+      if (reference.Changes(x, y) || reference.shot.pixel(x, y) == shot.shot.pixel(x, y)) continue;
       if (differ++ < 6) first += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
     }
   return differ == 0 ? "" : std::to_string(differ) + " pixels differ, first at" + first;

@@ -4,9 +4,7 @@
 // exit, and one that dies or goes on later does no harm.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <ostream>
@@ -82,9 +80,7 @@ TEST(SoundAsPlayed, WithTheSoundSwitchedOffAFailedCheckIsSilent) {
   const Samples heard = sound.StopRecording();
   ReadAndClick(server, "Попробуй еще!", kContinueButton, trainer->Ratio());
   ASSERT_GT(heard.size(), static_cast<std::size_t>(kSoundRate)) << "the recording did not run";
-  double loudest = 0;
-  for (double x : heard) loudest = std::max(loudest, std::abs(x));
-  EXPECT_LT(loudest, 0.001) << "something was heard with the sound off";
+  EXPECT_LT(Peak(heard), 0.001) << "something was heard with the sound off";
 }
 
 // What happens to a sound server that has stopped answering, and how the pupil leaves.

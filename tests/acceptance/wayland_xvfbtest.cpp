@@ -20,8 +20,6 @@
 #include "acceptance/TrainerOnScreen.h"
 #include "logic/Colors.h"
 #include "platform/SystemColors.h"
-// Xlib after Qt and GoogleTest: its macros (Status, Bool, None) would break their headers.
-#include <X11/extensions/XTest.h>
 
 namespace {
 
@@ -242,16 +240,14 @@ void Drag(const XServer& server, const WaylandCompositor& compositor, int x, int
           int dy) {
   compositor.MoveTo(x, y);
   Pause(300ms);
-  XTestFakeButtonEvent(server.Connection(), 1, True, CurrentTime);
-  XFlush(server.Connection());
+  SetButton(server, true);
   Pause(300ms);
   for (int step = 1; step <= 10; ++step) {
     compositor.MoveTo(x + dx * step / 10, y + dy * step / 10);
     Pause(50ms);
   }
   Pause(300ms);
-  XTestFakeButtonEvent(server.Connection(), 1, False, CurrentTime);
-  XFlush(server.Connection());
+  SetButton(server, false);
   Pause(500ms);
 }
 

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -46,9 +44,7 @@ TEST(WithoutRecommends, TheTrainerStartsAndAFailedCheckIsSilent) {
   ReadAndClick(server, "Попробуй еще!", kContinueButton, trainer->Ratio());
 
   ASSERT_GT(heard.size(), static_cast<std::size_t>(kSoundRate)) << "the recording did not run";
-  double loudest = 0;
-  for (double x : heard) loudest = std::max(loudest, std::abs(x));
-  EXPECT_LT(loudest, 0.001) << "something was heard without the sound libraries";
+  EXPECT_LT(Peak(heard), 0.001) << "something was heard without the sound libraries";
   Pause(1s);
   EXPECT_TRUE(figuron.Running()) << figuron.StandardError();
   EXPECT_TRUE(WaitForWindow(server, "Фигурон", 0s)) << DescribeWindows(server);
