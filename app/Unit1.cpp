@@ -475,7 +475,7 @@ void TForm1::StampAt(int x, int y) {
   const figuron::ShapeKind shape = SelectedShape();
   const figuron::OperationKind operation = SelectedOperation();
   const figuron::StampResult stamp = WorkArea.StampAt(x, y, shape, operation, ExerciseRunning());
-  Say(BoardSpeech.Stamped(shape, operation, {x, y}, stamp, stamp.empty));
+  Say(BoardSpeech.Stamped(shape, operation, {x, y}, stamp));
   if (!stamp.stamped) return;
   for (TSpeedButton* button : OperationButtons()) button->SetDown(false);
   for (TSpeedButton* button : ShapeButtons()) button->SetDown(false);

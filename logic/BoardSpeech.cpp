@@ -18,7 +18,7 @@ std::string Offset(raster::Point at, raster::Point from, Origin origin) {
 }  // namespace
 
 std::string TBoardSpeech::Stamped(ShapeKind shape, OperationKind operation, raster::Point at,
-                                  const StampResult& result, bool empty) {
+                                  const StampResult& result) {
   if (!result.stamped) {
     if (!IsShape(shape) && !IsOperation(operation)) return Translate(spoken::kNoStampNoSelection);
     return Translate(IsShape(shape) ? spoken::kNoStampNoOperation : spoken::kNoStampNoShape);
@@ -28,7 +28,7 @@ std::string TBoardSpeech::Stamped(ShapeKind shape, OperationKind operation, rast
       FormatSpoken(result.changed ? spoken::kStamped : spoken::kStampedUnchanged,
                    {Translate(ShapeName(shape)), Translate(OperationName(operation))});
   text.append(" ").append(Translate(spoken::kSelectionReleased));
-  if (empty) text.append(" ").append(Translate(spoken::kPictureEmpty));
+  if (result.empty) text.append(" ").append(Translate(spoken::kPictureEmpty));
   return text;
 }
 

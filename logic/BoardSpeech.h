@@ -23,11 +23,11 @@ class TBoardSpeech {
 
   const std::vector<Stamp>& Stamps() const { return stamps_; }
 
-  // A stamp of `shape` with `operation` at `at` and what it did (`empty`: the picture holds
-  // nothing afterwards). Keeps it when it was made and returns what to say: "круг, ИЛИ:
-  // поставлен. Выбор снят." and whether the picture is empty; or why nothing was stamped.
+  // A stamp of `shape` with `operation` at `at` and what it did. Keeps it when it was made and
+  // returns what to say: "круг, ИЛИ: поставлен. Выбор снят." and whether the picture is left
+  // empty; or why nothing was stamped.
   std::string Stamped(ShapeKind shape, OperationKind operation, raster::Point at,
-                      const StampResult& result, bool empty);
+                      const StampResult& result);
   // The picture was emptied: its stamps are forgotten.
   void Cleared() { stamps_.clear(); }
 
