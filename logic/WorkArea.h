@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/Colors.h"
 #include "logic/OperationKind.h"
 #include "logic/ShapeKind.h"
 #include "logic/Signature.h"
@@ -7,6 +8,10 @@
 #include "raster/Canvas.h"
 
 namespace figuron {
+
+// The area's middle: where the keyboard point starts, and what places are counted from before the
+// first stamp.
+inline constexpr raster::Point kWorkAreaCentre{kWorkAreaWidth / 2, kWorkAreaHeight / 2};
 
 // What a stamp did: whether the selections made one (a shape and an operation), whether it
 // changed the picture, whether the picture is empty afterwards (as PictureEmpty, found quicker),
