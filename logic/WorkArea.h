@@ -67,8 +67,6 @@ class TWorkArea {
   StampResult StampAt(int x, int y, ShapeKind shape, OperationKind operation, bool exercise);
   // Empties the picture.
   raster::Box Clear(bool exercise);
-  // Composes the whole display again (the outline goes).
-  raster::Box Recompose(bool exercise);
   // Lays `target` into the overlay, centred, and gives its signature. The display is not composed
   // again: the picture is cleared next.
   ShapeSignature LoadTarget(const raster::Bitmap& target);
@@ -77,6 +75,8 @@ class TWorkArea {
 
  private:
   raster::Box OutlineAt(raster::Point at, ShapeKind shape, bool exercise);
+  // Composes the whole display again (the outline goes).
+  raster::Box Recompose(bool exercise);
   // Composes `box` and the outline's box again (the outline goes); returns what changed.
   raster::Box Recompose(raster::Box box, bool exercise);
 
