@@ -32,6 +32,7 @@
 #include "logic/Shapes.h"
 #include "logic/Signature.h"
 #include "logic/SpokenHint.h"
+#include "logic/SpokenPlace.h"
 #include "logic/SpokenTexts.h"
 #include "logic/TargetTable.h"
 #include "logic/Targets.h"
@@ -476,7 +477,7 @@ void TForm1::StampAt(int x, int y) {
   const figuron::ShapeKind shape = SelectedShape();
   const figuron::OperationKind operation = SelectedOperation();
   const figuron::StampResult stamp = WorkArea.StampAt(x, y, shape, operation, ExerciseRunning());
-  Say(BoardSpeech.Stamped(shape, operation, {x, y}, stamp, stamp.empty));
+  Say(BoardSpeech.Stamped(shape, operation, {x, y}, stamp));
   if (!stamp.stamped) return;
   for (TSpeedButton* button : OperationButtons()) button->SetDown(false);
   for (TSpeedButton* button : ShapeButtons()) button->SetDown(false);
@@ -496,7 +497,7 @@ void TForm1::FlickerFreePaintBox1KeyDown(int key, Qt::KeyboardModifiers shift) {
                                                     : BoardSpeech.LastStampPoint());
     return;
   }
-  const int step = shift.testFlag(Qt::ShiftModifier) ? 10 : 1;
+  const int step = shift.testFlag(Qt::ShiftModifier) ? figuron::kBigStep : figuron::kSmallStep;
   QPoint move;
   if (key == Qt::Key_Left) move = QPoint(-step, 0);
   if (key == Qt::Key_Right) move = QPoint(step, 0);

@@ -9,8 +9,6 @@ namespace figuron {
 
 namespace {
 
-constexpr raster::Point kCentre{kWorkAreaWidth / 2, kWorkAreaHeight / 2};
-
 std::string Offset(raster::Point at, raster::Point from, Origin origin) {
   return OffsetPhrase(at.x - from.x, at.y - from.y, origin);
 }
@@ -18,7 +16,7 @@ std::string Offset(raster::Point at, raster::Point from, Origin origin) {
 }  // namespace
 
 std::string TBoardSpeech::Stamped(ShapeKind shape, OperationKind operation, raster::Point at,
-                                  const StampResult& result, bool empty) {
+                                  const StampResult& result) {
   if (!result.stamped) {
     if (!IsShape(shape) && !IsOperation(operation)) return Translate(spoken::kNoStampNoSelection);
     return Translate(IsShape(shape) ? spoken::kNoStampNoOperation : spoken::kNoStampNoShape);
@@ -28,14 +26,14 @@ std::string TBoardSpeech::Stamped(ShapeKind shape, OperationKind operation, rast
       FormatSpoken(result.changed ? spoken::kStamped : spoken::kStampedUnchanged,
                    {Translate(ShapeName(shape)), Translate(OperationName(operation))});
   text.append(" ").append(Translate(spoken::kSelectionReleased));
-  if (empty) text.append(" ").append(Translate(spoken::kPictureEmpty));
+  if (result.empty) text.append(" ").append(Translate(spoken::kPictureEmpty));
   return text;
 }
 
 std::string TBoardSpeech::Where(raster::Point at) const {
   std::string text;
   if (stamps_.empty()) {
-    text = FormatSpoken(spoken::kBoxAt, {Offset(at, kCentre, Origin::kCentre)});
+    text = FormatSpoken(spoken::kBoxAt, {Offset(at, kWorkAreaCentre, Origin::kCentre)});
   } else if (stamps_.size() == 1) {
     text = FormatSpoken(spoken::kBoxAt, {Offset(at, LastStampPoint(), Origin::kLastStamp)});
   } else {
@@ -48,11 +46,11 @@ std::string TBoardSpeech::Where(raster::Point at) const {
 }
 
 raster::Point TBoardSpeech::LastStampPoint() const {
-  return stamps_.empty() ? kCentre : stamps_.back().at;
+  return stamps_.empty() ? kWorkAreaCentre : stamps_.back().at;
 }
 
 raster::Point TBoardSpeech::FirstStampPoint() const {
-  return stamps_.empty() ? kCentre : stamps_.front().at;
+  return stamps_.empty() ? kWorkAreaCentre : stamps_.front().at;
 }
 
 std::string TBoardSpeech::StampsText() const {
@@ -60,7 +58,7 @@ std::string TBoardSpeech::StampsText() const {
   std::string text = FormatSpoken(spoken::kStampCount, {std::to_string(stamps_.size())});
   for (std::size_t i = 0; i < stamps_.size(); ++i) {
     const Stamp& stamp = stamps_[i];
-    const std::string place = i == 0 ? Offset(stamp.at, kCentre, Origin::kCentre)
+    const std::string place = i == 0 ? Offset(stamp.at, kWorkAreaCentre, Origin::kCentre)
                                      : Offset(stamp.at, stamps_.front().at, Origin::kFirstStamp);
     text.append(" ").append(
         FormatSpoken(spoken::kStampEntry, {std::to_string(i + 1), Translate(ShapeName(stamp.shape)),

@@ -15,19 +15,11 @@ namespace figuron {
 // stamps made since the picture was last cleared.
 class TBoardSpeech {
  public:
-  struct Stamp {
-    ShapeKind shape = skNone;
-    OperationKind operation = okNone;
-    raster::Point at;  // the stamp's centre on the working area
-  };
-
-  const std::vector<Stamp>& Stamps() const { return stamps_; }
-
-  // A stamp of `shape` with `operation` at `at` and what it did (`empty`: the picture holds
-  // nothing afterwards). Keeps it when it was made and returns what to say: "круг, ИЛИ:
-  // поставлен. Выбор снят." and whether the picture is empty; or why nothing was stamped.
+  // A stamp of `shape` with `operation` at `at` and what it did. Keeps it when it was made and
+  // returns what to say: "круг, ИЛИ: поставлен. Выбор снят." and whether the picture is left
+  // empty; or why nothing was stamped.
   std::string Stamped(ShapeKind shape, OperationKind operation, raster::Point at,
-                      const StampResult& result, bool empty);
+                      const StampResult& result);
   // The picture was emptied: its stamps are forgotten.
   void Cleared() { stamps_.clear(); }
 
@@ -47,6 +39,12 @@ class TBoardSpeech {
   static std::string SelectionText(ShapeKind shape, OperationKind operation);
 
  private:
+  struct Stamp {
+    ShapeKind shape = skNone;
+    OperationKind operation = okNone;
+    raster::Point at;  // the stamp's centre on the working area
+  };
+
   std::vector<Stamp> stamps_;
 };
 

@@ -1,12 +1,13 @@
 #include "logic/SpokenFormat.h"
 
+#include <span>
 #include <vector>
 
 namespace figuron {
 
 namespace {
 
-std::string Fill(std::string_view pattern, const std::vector<std::string_view>& values) {
+std::string Fill(std::string_view pattern, std::span<const std::string_view> values) {
   std::string text;
   text.reserve(pattern.size() + 16 * values.size());
   for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -29,11 +30,11 @@ std::string Fill(std::string_view pattern, const std::vector<std::string_view>& 
 }  // namespace
 
 std::string FormatSpoken(std::string_view pattern, std::initializer_list<std::string_view> args) {
-  return Fill(pattern, std::vector<std::string_view>(args));
+  return Fill(pattern, args);
 }
 
 std::string FormatSpoken(const TText& pattern, std::initializer_list<std::string_view> args) {
-  return Fill(Translate(pattern), std::vector<std::string_view>(args));
+  return Fill(Translate(pattern), args);
 }
 
 std::string CountedSpoken(const spoken::CountedText& text, long long count,

@@ -9,6 +9,7 @@
 #include "logic/SpokenFormat.h"
 #include "logic/SpokenPlace.h"
 #include "logic/Targets.h"
+#include "logic/WorkArea.h"
 #include "raster/Bitmap.h"
 
 namespace figuron {
@@ -94,8 +95,8 @@ std::vector<SpokenStamp> HintStamps(const TargetPicture& target) {
   const TargetStamp& first = target.stamps[0];
   // The first stamp's centre on the working area, with the target where the overlay shows it.
   stamps.push_back({first.operation, first.shape,
-                    at.x + first.left + kStampSize / 2 - kWorkAreaWidth / 2,
-                    at.y + first.top + kStampSize / 2 - kWorkAreaHeight / 2, false});
+                    at.x + first.left + kStampSize / 2 - kWorkAreaCentre.x,
+                    at.y + first.top + kStampSize / 2 - kWorkAreaCentre.y, false});
   for (int i = 1; i < count; ++i) {
     const TargetStamp& stamp = target.stamps[i];
     stamps.push_back(

@@ -62,8 +62,7 @@ std::string OffsetPhrase(int dx, int dy, Origin origin) {
 }
 
 std::string MovePhrase(int dx, int dy, Origin origin) {
-  if (dx == 0 && dy == 0)
-    return Translate(origin == Origin::kCentre ? spoken::kMoveNoneCentre : spoken::kMoveNoneFirst);
+  if (dx == 0 && dy == 0) return Translate(WordsOf(origin).at);
   if (dy == 0)
     return FormatSpoken(spoken::kMoveOneAxis,
                         {Distance(dx, Across(dx)), From(origin), StepsText(dx)});

@@ -99,12 +99,10 @@ inline constexpr TText kStepsRight = FIGURON_TRANSLATE_NOOP("Spoken", "впра�
 inline constexpr TText kStepsLeft = FIGURON_TRANSLATE_NOOP("Spoken", "влево %1");
 inline constexpr TText kStepsUp = FIGURON_TRANSLATE_NOOP("Spoken", "вверх %1");
 inline constexpr TText kStepsDown = FIGURON_TRANSLATE_NOOP("Spoken", "вниз %1");
-// A move: %1 (and %2) the distances, then what it is counted from, then the steps.
+// A move: %1 (and %2) the distances, then what it is counted from, then the steps. No move is
+// said as no offset is.
 inline constexpr TText kMoveOneAxis = FIGURON_TRANSLATE_NOOP("Spoken", "%1 %2: %3");
 inline constexpr TText kMoveTwoAxes = FIGURON_TRANSLATE_NOOP("Spoken", "%1 и %2 %3: %4, %5");
-// No move: the first stamp in the centre, a later one on the first one's point.
-inline constexpr TText kMoveNoneCentre = FIGURON_TRANSLATE_NOOP("Spoken", "в центре поля");
-inline constexpr TText kMoveNoneFirst = FIGURON_TRANSLATE_NOOP("Spoken", "на месте первого штампа");
 
 // The hint's stamps: the first (%1 the shape, %2 where), each further one (%1 the operation, %2
 // the shape, %3 where), and a stamp that trims what the target's own edge cut off; the whole

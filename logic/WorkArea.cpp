@@ -74,7 +74,7 @@ TWorkArea::TWorkArea()
     : picture_(BlackArea()),
       display_(BlackArea()),
       overlay_(kWorkAreaWidth, kWorkAreaHeight),
-      keyboard_point_{kWorkAreaWidth / 2, kWorkAreaHeight / 2} {}
+      keyboard_point_(kWorkAreaCentre) {}
 
 bool TWorkArea::PictureEmpty() const { return !AnySet(picture_, kWholeArea); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/Colors.h"
 #include "logic/OperationKind.h"
 #include "logic/ShapeKind.h"
 #include "logic/Signature.h"
@@ -7,6 +8,10 @@
 #include "raster/Canvas.h"
 
 namespace figuron {
+
+// The area's middle: where the keyboard point starts, and what places are counted from before the
+// first stamp.
+inline constexpr raster::Point kWorkAreaCentre{kWorkAreaWidth / 2, kWorkAreaHeight / 2};
 
 // What a stamp did: whether the selections made one (a shape and an operation), whether it
 // changed the picture, whether the picture is empty afterwards (as PictureEmpty, found quicker),
@@ -62,8 +67,6 @@ class TWorkArea {
   StampResult StampAt(int x, int y, ShapeKind shape, OperationKind operation, bool exercise);
   // Empties the picture.
   raster::Box Clear(bool exercise);
-  // Composes the whole display again (the outline goes).
-  raster::Box Recompose(bool exercise);
   // Lays `target` into the overlay, centred, and gives its signature. The display is not composed
   // again: the picture is cleared next.
   ShapeSignature LoadTarget(const raster::Bitmap& target);
@@ -72,6 +75,8 @@ class TWorkArea {
 
  private:
   raster::Box OutlineAt(raster::Point at, ShapeKind shape, bool exercise);
+  // Composes the whole display again (the outline goes).
+  raster::Box Recompose(bool exercise);
   // Composes `box` and the outline's box again (the outline goes); returns what changed.
   raster::Box Recompose(raster::Box box, bool exercise);
 

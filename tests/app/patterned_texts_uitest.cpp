@@ -103,7 +103,7 @@ const std::vector<Patterned>& Cases() {
        [] {
          figuron::TBoardSpeech board;
          return Core(
-             board.Stamped(figuron::skCircle, figuron::okOr, {250, 217}, {true, true, {}}, false));
+             board.Stamped(figuron::skCircle, figuron::okOr, {250, 217}, {true, true, false, {}}));
        },
        "круг, ИЛИ: поставлен. Выбор снят.", "circle, OR: stamped. Selection released."},
       {"a task beginning", [] { return Core(figuron::TaskStartsText(2)); },

@@ -16,8 +16,7 @@ constexpr raster::Point kCentre{kWorkAreaWidth / 2, kWorkAreaHeight / 2};
 class BoardSpeechTest : public ::testing::Test {
  protected:
   std::string Stamp(raster::Point at, ShapeKind shape, OperationKind operation) {
-    const StampResult result = area.StampAt(at.x, at.y, shape, operation, false);
-    return speech.Stamped(shape, operation, at, result, area.PictureEmpty());
+    return speech.Stamped(shape, operation, at, area.StampAt(at.x, at.y, shape, operation, false));
   }
   TWorkArea area;
   TBoardSpeech speech;
